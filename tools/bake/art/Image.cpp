@@ -1,0 +1,39 @@
+#include "Image.h"
+
+#include "Files.h"
+
+#include <algorithm>
+
+namespace qorn::bake {
+
+Image::Image(Size size)
+    : m_Size(size)
+    , m_Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height))
+    , m_Pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(m_Surface.get())))
+{
+    if (cairo_surface_status(m_Surface.get()) != CAIRO_STATUS_SUCCESS)
+        Fail("cannot make a picture of {} x {}", size.width, size.height);
+}
+
+Pen Image::NewPen()
+{
+    cairo_surface_mark_dirty(m_Surface.get());
+    return Pen(cairo_create(m_Surface.get()));
+}
+
+void Image::Paste(const Image& source, Point corner, int extrusion)
+{
+    const auto [width, height] = source.size();
+    for (int y = -extrusion; y < height + extrusion; ++y)
+        for (int x = -extrusion; x < width + extrusion; ++x)
+            At(corner.x + x, corner.y + y) = source.At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+}
+
+void Image::Save(const std::filesystem::path& file) const
+{
+    std::filesystem::create_directories(file.parent_path());
+    if (const auto status = cairo_surface_write_to_png(m_Surface.get(), file.c_str()); status != CAIRO_STATUS_SUCCESS)
+        Fail("cannot write {}: {}", file.string(), cairo_status_to_string(status));
+}
+
+} // namespace qorn::bake

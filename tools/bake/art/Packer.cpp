@@ -1,0 +1,85 @@
+#include "Packer.h"
+
+#include "Files.h"
+
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+
+namespace qorn::bake {
+namespace {
+
+/// Places are multiples of this, so that the first mipmaps of a frame line up with its pixels.
+constexpr int alignment = 4;
+
+int Aligned(int length)
+{
+    return (length + alignment - 1) / alignment * alignment;
+}
+
+struct Box {
+    int left, top, right, bottom;
+
+    bool Holds(Size size) const { return right - left >= size.width && bottom - top >= size.height; }
+    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    bool Contains(const Box& o) const { return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom; }
+};
+
+/// The unused part of a sheet, kept as all its largest empty boxes, which may overlap.
+class FreeSpace {
+public:
+    explicit FreeSpace(int width) : m_Boxes{{0, 0, width, 1 << 20}} {}
+
+    /// Takes the highest place that is large enough, and of those the leftmost.
+    Box Take(Size size)
+    {
+        const Box room = std::ranges::min(m_Boxes, {}, [&](const Box& box) {
+            return std::tuple(!box.Holds(size), box.top, box.left);
+        });
+        if (!room.Holds(size))
+            Fail("a picture of {} x {} is too large for its sheet", size.width, size.height);
+        const Box taken{room.left, room.top, room.left + size.width, room.top + size.height};
+        Remove(taken);
+        return taken;
+    }
+
+private:
+    void Remove(const Box& taken)
+    {
+        std::vector<Box> remains;
+        for (const Box& box : m_Boxes) {
+            if (!box.Overlaps(taken))
+                continue;
+            remains.push_back({box.left, box.top, taken.left, box.bottom});
+            remains.push_back({taken.right, box.top, box.right, box.bottom});
+            remains.push_back({box.left, box.top, box.right, taken.top});
+            remains.push_back({box.left, taken.bottom, box.right, box.bottom});
+        }
+        std::erase_if(m_Boxes, [&](const Box& box) { return box.Overlaps(taken); });
+        for (const Box& piece : remains)
+            if (piece.Holds({1, 1}) && std::ranges::none_of(m_Boxes, [&](const Box& box) { return box.Contains(piece); }))
+                m_Boxes.push_back(piece);
+    }
+
+    std::vector<Box> m_Boxes;
+};
+
+} // namespace
+
+Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin)
+{
+    std::vector<std::size_t> largestFirst(sizes.size());
+    std::iota(largestFirst.begin(), largestFirst.end(), 0);
+    std::ranges::stable_sort(largestFirst, std::greater{}, [&](std::size_t i) { return sizes[i].width * sizes[i].height; });
+
+    Packing packing{{sheetWidth, 0}, std::vector<Point>(sizes.size())};
+    FreeSpace space(sheetWidth);
+    for (const std::size_t i : largestFirst) {
+        const Box box = space.Take({Aligned(sizes[i].width + 2 * margin), Aligned(sizes[i].height + 2 * margin)});
+        packing.corners[i] = {box.left + margin, box.top + margin};
+        packing.sheet.height = std::max(packing.sheet.height, box.bottom);
+    }
+    return packing;
+}
+
+} // namespace qorn::bake

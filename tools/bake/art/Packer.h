@@ -1,0 +1,19 @@
+// Lays rectangles out on one sheet of a given width, as low as it can.
+#pragma once
+
+#include "Image.h"
+
+#include <span>
+#include <vector>
+
+namespace qorn::bake {
+
+struct Packing {
+    Size sheet;
+    std::vector<Point> corners; ///< In the order of the sizes given.
+};
+
+/// Every rectangle gets `margin` free pixels of its own on each side, and none is rotated.
+Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin);
+
+} // namespace qorn::bake
