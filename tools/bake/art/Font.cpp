@@ -85,20 +85,20 @@ int CentringBaseline(FT_Face face)
 std::string Describe(FT_Face face, const std::vector<Glyph>& glyphs, const Packing& packing)
 {
     const int baseline = CentringBaseline(face);
-    std::string text = fmt::format(
-        "info face=\"{0}\" size={1} bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
-        "padding={2},{2},{2},{2} spacing={3},{3} outline=0\n"
-        "common lineHeight={4} base={5} scaleW={6} scaleH={7} pages=1 packed=0\n"
-        "page id=0 file=\"Font.png\"\n"
-        "chars count={8}\n",
-        face->family_name, emSize, border, 2 * margin, lineHeight, baseline, packing.sheet.width, packing.sheet.height,
-        glyphs.size());
+    std::string text =
+        fmt::format("info face=\"{0}\" size={1} bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
+                    "padding={2},{2},{2},{2} spacing={3},{3} outline=0\n"
+                    "common lineHeight={4} base={5} scaleW={6} scaleH={7} pages=1 packed=0\n"
+                    "page id=0 file=\"Font.png\"\n"
+                    "chars count={8}\n",
+                    face->family_name, emSize, border, 2 * margin, lineHeight, baseline, packing.sheet.width,
+                    packing.sheet.height, glyphs.size());
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& glyph = glyphs[i];
-        text += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
-                            static_cast<unsigned>(glyph.code), packing.corners[i].x, packing.corners[i].y,
-                            glyph.image.size().width, glyph.image.size().height, glyph.bearing.x,
-                            baseline - glyph.bearing.y, glyph.advance);
+        text += fmt::format(
+            "char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
+            static_cast<unsigned>(glyph.code), packing.corners[i].x, packing.corners[i].y, glyph.image.size().width,
+            glyph.image.size().height, glyph.bearing.x, baseline - glyph.bearing.y, glyph.advance);
     }
     return text;
 }

@@ -7,9 +7,8 @@
 namespace qorn::bake {
 
 Image::Image(Size size)
-    : m_Size(size)
-    , m_Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height))
-    , m_Pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(m_Surface.get())))
+    : m_Size(size), m_Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height)),
+      m_Pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(m_Surface.get())))
 {
     if (cairo_surface_status(m_Surface.get()) != CAIRO_STATUS_SUCCESS)
         Fail("cannot make a picture of {} x {}", size.width, size.height);

@@ -22,7 +22,10 @@ struct Box {
 
     bool Holds(Size size) const { return right - left >= size.width && bottom - top >= size.height; }
     bool Overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
-    bool Contains(const Box& o) const { return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom; }
+    bool Contains(const Box& o) const
+    {
+        return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom;
+    }
 };
 
 /// The unused part of a sheet, kept as all its largest empty boxes, which may overlap.
@@ -33,9 +36,8 @@ public:
     /// Takes the highest place that is large enough, and of those the leftmost.
     Box Take(Size size)
     {
-        const Box room = std::ranges::min(m_Boxes, {}, [&](const Box& box) {
-            return std::tuple(!box.Holds(size), box.top, box.left);
-        });
+        const Box room = std::ranges::min(
+            m_Boxes, {}, [&](const Box& box) { return std::tuple(!box.Holds(size), box.top, box.left); });
         if (!room.Holds(size))
             Fail("a picture of {} x {} is too large for its sheet", size.width, size.height);
         const Box taken{room.left, room.top, room.left + size.width, room.top + size.height};
@@ -57,7 +59,8 @@ private:
         }
         std::erase_if(m_Boxes, [&](const Box& box) { return box.Overlaps(taken); });
         for (const Box& piece : remains)
-            if (piece.Holds({1, 1}) && std::ranges::none_of(m_Boxes, [&](const Box& box) { return box.Contains(piece); }))
+            if (piece.Holds({1, 1}) &&
+                std::ranges::none_of(m_Boxes, [&](const Box& box) { return box.Contains(piece); }))
                 m_Boxes.push_back(piece);
     }
 
@@ -70,7 +73,8 @@ Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin)
 {
     std::vector<std::size_t> largestFirst(sizes.size());
     std::iota(largestFirst.begin(), largestFirst.end(), 0);
-    std::ranges::stable_sort(largestFirst, std::greater{}, [&](std::size_t i) { return sizes[i].width * sizes[i].height; });
+    std::ranges::stable_sort(largestFirst, std::greater{},
+                             [&](std::size_t i) { return sizes[i].width * sizes[i].height; });
 
     Packing packing{{sheetWidth, 0}, std::vector<Point>(sizes.size())};
     FreeSpace space(sheetWidth);

@@ -1,0 +1,81 @@
+// The engine: one scene, stepped a frame at a time on the device that a Platform describes.
+// Engine::Step is the frame, top to bottom. When the engine goes, nothing of the game is left behind.
+#pragma once
+
+#include "engine/Compositor.h"
+#include "engine/FrameTime.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+#include "engine/Single.h"
+#include "engine/World.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+
+namespace qorn {
+
+class Engine : public Single<Engine> {
+public:
+    explicit Engine(const Platform& platform);
+
+    // Tells every component that the game is quitting, destroys them all and flushes the preferences.
+    ~Engine();
+
+    void Step();
+
+    // Whoever calls Step stops once the frame is over.
+    void Quit() { quitting = true; }
+    bool IsQuitting() const { return quitting; }
+
+    const Platform platform;
+    const PixelSize screenSize;
+    FrameTime time;
+    InputFrame input;
+    Preferences preferences;
+    Random random;
+    Resources resources;
+    Compositor compositor;
+    Scenes scenes;
+    World world;
+
+private:
+    void AdvanceTime();
+    void ReadInput();
+    void CommitPreferences();
+
+    const double startTime;
+    bool quitting = false;
+    bool toldOfSaveTrouble = false;
+};
+
+// Short forms of what is asked for most.
+
+inline const Platform& Host()
+{
+    return Engine::comp().platform;
+}
+
+inline FrameTime& Time()
+{
+    return Engine::comp().time;
+}
+
+inline Preferences& Prefs()
+{
+    return Engine::comp().preferences;
+}
+
+inline PixelSize ScreenSize()
+{
+    return Engine::comp().screenSize;
+}
+
+inline DateTime LocalNow()
+{
+    return DateTime::From(Host().clock.Now());
+}
+
+} // namespace qorn

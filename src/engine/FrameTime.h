@@ -1,0 +1,15 @@
+#pragma once
+
+namespace qorn {
+
+// The clocks as they stood when the frame began. All are in seconds since the engine started.
+struct FrameTime {
+    int frameCount = 0;
+    double time = 0; // game time: follows the time scale
+    double realTime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1; // may be set; counts from the next frame
+};
+
+} // namespace qorn

@@ -1,0 +1,57 @@
+#include "engine/Resources.h"
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace qorn {
+
+std::optional<std::string> Resources::LoadText(std::string_view name) const
+{
+    for (const char* ending : {".txt", ".json", ".fnt"})
+        if (const auto file = Locate(name, ending))
+            return ReadFile(*file);
+    return std::nullopt;
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view name)
+{
+    if (const auto loaded = textures.find(name); loaded != textures.end())
+        return loaded->second;
+    const auto file = Locate(name, ".png");
+    if (!file)
+        return nullptr;
+
+    std::optional<Image> image = graphics.DecodeImage(ReadFile(*file).value_or(""));
+    if (!image) {
+        LogError("{} is not a picture", file->string());
+        return nullptr;
+    }
+    return textures.emplace(name, graphics.CreateTexture(std::move(*image), TextureFilter::Linear)).first->second;
+}
+
+std::optional<AudioClip> Resources::LoadClip(std::string_view name) const
+{
+    auto file = Locate(name, ".wav");
+    if (!file)
+        return std::nullopt;
+    return AudioClip{std::string(name), std::move(*file)};
+}
+
+void Resources::UnloadUnused()
+{
+    std::erase_if(textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+// Names can come from downloaded tables, so none may lead out of the folder.
+std::optional<std::filesystem::path> Resources::Locate(std::string_view name, std::string_view ending) const
+{
+    if (name.starts_with('/') || name.find("..") != std::string_view::npos)
+        return std::nullopt;
+    std::filesystem::path file = folder / fmt::format("{}{}", name, ending);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored))
+        return std::nullopt;
+    return file;
+}
+
+} // namespace qorn

@@ -1,0 +1,35 @@
+// The game's built-in texts, pictures and sounds, by name: a path inside the resource folder, without its ending.
+// A name that does not exist gives nothing and is not logged, since callers try several.
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/Graphics.h"
+
+#include <map>
+
+namespace qorn {
+
+class Resources {
+public:
+    Resources(std::filesystem::path folder, Graphics& graphics) : folder(std::move(folder)), graphics(graphics) {}
+
+    // NAME.txt, NAME.json or NAME.fnt.
+    std::optional<std::string> LoadText(std::string_view name) const;
+
+    // NAME.png. It is loaded once and kept until it is unused and UnloadUnused is called.
+    std::shared_ptr<Texture> LoadTexture(std::string_view name);
+
+    // NAME.wav.
+    std::optional<AudioClip> LoadClip(std::string_view name) const;
+
+    void UnloadUnused();
+
+private:
+    std::optional<std::filesystem::path> Locate(std::string_view name, std::string_view ending) const;
+
+    std::filesystem::path folder;
+    Graphics& graphics;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+};
+
+} // namespace qorn

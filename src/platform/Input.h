@@ -1,0 +1,30 @@
+// All that the player does reaches the game through one narrow door: an InputFrame, once a frame.
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <vector>
+
+namespace qorn {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// Positions are screen pixels, counted from the bottom left.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 deltaPosition;
+    float deltaTime = 0;
+    int tapCount = 1;
+};
+
+struct InputFrame {
+    std::vector<Touch> touches;
+    bool backPressed = false; // went down in this frame
+    bool focused = true;
+    bool paused = false; // minimised, or in the background
+    bool quitRequested = false;
+};
+
+} // namespace qorn

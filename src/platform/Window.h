@@ -1,0 +1,24 @@
+// The surface that the game is played on: its size and what the player does on it.
+#pragma once
+
+#include "platform/Input.h"
+
+#include <string_view>
+
+namespace qorn {
+
+class Window {
+public:
+    virtual ~Window() = default;
+
+    // The screen as the game sees it. Fixed for the run: a window resized later shows it letterboxed.
+    virtual PixelSize ScreenSize() const = 0;
+
+    // Brings `input`, which holds the previous frame, up to date.
+    virtual void Poll(InputFrame& input) = 0;
+
+    // Tells the player something that must not wait for the game's own screens, such as trouble with the save.
+    virtual void ShowMessage(std::string_view message) = 0;
+};
+
+} // namespace qorn

@@ -1,0 +1,116 @@
+// A device made of nothing but memory, for tests and scripted play. Time moves only when it is told to, and
+// what would reach the outside world is kept for whoever wants to look.
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Graphics.h"
+#include "platform/Http.h"
+#include "platform/Preferences.h"
+#include "platform/Window.h"
+
+#include <functional>
+
+namespace qorn {
+
+// Keeps Greenwich time, and starts on a Monday morning.
+class ManualClock : public Clock {
+public:
+    void Advance(double seconds) { realTime += seconds; }
+    void SetNow(LocalTime now) { start = now - Elapsed(); }
+
+    double RealTime() const override { return realTime; }
+    LocalTime Now() const override { return start + Elapsed(); }
+    UtcTime UtcNow() const override { return UtcTime{Now().time_since_epoch()}; }
+
+private:
+    std::chrono::milliseconds Elapsed() const { return std::chrono::milliseconds{std::llround(realTime * 1000)}; }
+
+    double realTime = 0;
+    LocalTime start = DateTime{.year = 2027, .month = 1, .day = 4, .hour = 9}.ToLocalTime();
+};
+
+// Reports `next` as each frame's input. The touches and the back key count for one frame only.
+class ManualWindow : public Window {
+public:
+    PixelSize ScreenSize() const override { return size; }
+    void Poll(InputFrame& input) override;
+    void ShowMessage(std::string_view message) override { messages.emplace_back(message); }
+
+    PixelSize size{683, 1024};
+    InputFrame next;
+    std::vector<std::string> messages;
+};
+
+// Draws nothing. Of a PNG it reads the size only.
+class NullGraphics : public Graphics {
+public:
+    std::optional<Image> DecodeImage(std::string_view bytes) override;
+    std::shared_ptr<Texture> CreateTexture(Image image, TextureFilter filter) override;
+    void Present(const DrawList&, bool changed) override { framesDrawn += changed ? 1 : 0; }
+    std::optional<std::string> Screenshot(const DrawList&) override { return std::nullopt; }
+
+    int framesDrawn = 0;
+};
+
+// Music, once started, plays until it is stopped.
+class SilentAudio : public Audio {
+public:
+    void PlayEffect(const AudioClip& clip, float volume) override;
+    void PlayMusic(const AudioClip& clip) override;
+    void StopMusic() override { music.clear(); }
+    void PauseMusic() override { musicPaused = true; }
+    void ResumeMusic() override { musicPaused = false; }
+    void SetMusicVolume(float volume) override { musicVolume = volume; }
+    bool IsMusicPlaying() const override { return !music.empty() && !musicPaused; }
+
+    std::function<void(const AudioClip&, float volume)> onEffect;
+    std::string music;
+    float musicVolume = 1;
+    bool musicPaused = false;
+};
+
+// At each poll, lets `server` answer the open requests; one that it leaves in progress stays open.
+// Without a server every connection fails.
+class ManualHttp : public Http {
+public:
+    std::shared_ptr<HttpRequest> Get(std::string url) override;
+    void Poll() override;
+
+    std::function<void(HttpRequest&)> server;
+    std::vector<std::string> requestedUrls;
+
+private:
+    std::vector<std::weak_ptr<HttpRequest>> open;
+};
+
+class FixedDevice : public Device {
+public:
+    std::string UniqueIdentifier() const override { return "headless-device"; }
+    std::string Model() const override { return model; }
+    std::string OperatingSystem() const override { return "Headless"; }
+    std::string SystemLanguage() const override { return language; }
+    std::vector<std::vector<std::uint8_t>> PhysicalAddresses() const override { return physicalAddresses; }
+    bool IsNetworkReachable() const override { return networkReachable; }
+    bool OpenUrl(const std::string& url) override;
+
+    std::string model = "Headless";
+    std::string language = "English";
+    std::vector<std::vector<std::uint8_t>> physicalAddresses;
+    bool networkReachable = true;
+    std::vector<std::string> openedUrls;
+};
+
+class MemoryPreferenceStorage : public PreferenceStorage {
+public:
+    PreferenceMap Load() override { return stored; }
+    std::optional<std::string> Write(std::span<const PreferenceChange> changes, bool durable) override;
+
+    PreferenceMap stored;
+    std::optional<std::string> failure; // when set, every write fails for this reason
+    int writes = 0;
+    int flushes = 0;
+};
+
+} // namespace qorn

@@ -1,0 +1,67 @@
+#include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
+#include "harness/EngineTest.h"
+
+namespace qorn {
+namespace {
+
+class Drawing : public EngineTest {
+protected:
+    // Quads are told apart by their first texture coordinate.
+    SceneObject& Quad(float mark, const Material& material, int layer, float depth = 0)
+    {
+        MeshRenderer& mesh = Spawn<MeshRenderer>("quad", &camera, material);
+        mesh.vertices = {{{10, 0}, {mark, 0}}, {{10, 10}}, {{20, 10}}, {{20, 0}}};
+        mesh.Object().layer = layer;
+        mesh.Object().depth = depth;
+        return mesh.Object();
+    }
+
+    Camera& camera = Spawn<Camera>("camera", 100.0f, Rect{0, 0.25f, 1, 0.5f});
+    const Material letters{std::make_shared<Texture>(PixelSize{8, 8})};
+    const DrawList& list = engine->compositor.List();
+};
+
+TEST_F(Drawing, GoesByLayerThenDepthThenAgeAndSharesCalls)
+{
+    Quad(4, {}, 1);
+    Quad(2, letters, 0);
+    Quad(3, letters, 0);
+    Quad(1, letters, 0, 5);
+    Quad(9, letters, 0).SetActive(false);
+    Step();
+
+    ASSERT_EQ(list.vertices.size(), 16);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(list.vertices[i * 4].uv.x, i + 1);
+    EXPECT_EQ(list.calls.size(), 2);
+}
+
+TEST_F(Drawing, PutsAQuadWhereTheCameraSaysItIs)
+{
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.localPosition = {30, 0};
+    parent.localRotation = 90;
+    Quad(0, letters, 0).SetParent(&parent);
+    camera.Object().localPosition = {30, -40};
+    Step();
+
+    // The first corner is at (30, 10): half way up from the middle of a view that fills half the screen's height.
+    EXPECT_NEAR(list.vertices[0].position.x, 0, 1e-5);
+    EXPECT_NEAR(list.vertices[0].position.y, 0.25, 1e-5);
+    EXPECT_NEAR(camera.WorldToScreen({30, 10}).y, 640, 1e-3);
+    EXPECT_NEAR(camera.ScreenToWorld({0, 640}).y, 10, 1e-3);
+}
+
+TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAgain)
+{
+    SceneObject& quad = Quad(0, letters, 0);
+    Step(5);
+    EXPECT_EQ(graphics.framesDrawn, 1);
+    quad.localPosition.x = 1;
+    Step(5);
+    EXPECT_EQ(graphics.framesDrawn, 2);
+}
+
+} // namespace
+} // namespace qorn
