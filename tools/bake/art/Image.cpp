@@ -28,11 +28,21 @@ void Image::Paste(const Image& source, Point corner, int extrusion)
             At(corner.x + x, corner.y + y) = source.At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
 }
 
+std::string Image::EncodePng() const
+{
+    std::string png;
+    const auto append = [](void* to, const unsigned char* bytes, unsigned count) {
+        static_cast<std::string*>(to)->append(reinterpret_cast<const char*>(bytes), count);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (const auto status = cairo_surface_write_to_png_stream(m_Surface.get(), append, &png); status != CAIRO_STATUS_SUCCESS)
+        Fail("cannot encode a picture: {}", cairo_status_to_string(status));
+    return png;
+}
+
 void Image::Save(const std::filesystem::path& file) const
 {
-    std::filesystem::create_directories(file.parent_path());
-    if (const auto status = cairo_surface_write_to_png(m_Surface.get(), file.c_str()); status != CAIRO_STATUS_SUCCESS)
-        Fail("cannot write {}: {}", file.string(), cairo_status_to_string(status));
+    WriteFile(file, EncodePng());
 }
 
 } // namespace qorn::bake

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace qorn::bake {
 
@@ -45,7 +46,8 @@ public:
     /// side, so that filtering at the edge of a frame finds the frame's own colour.
     void Paste(const Image& source, Point corner, int extrusion = 0);
 
-    /// Writes a PNG with straight alpha.
+    /// A PNG has straight alpha.
+    std::string EncodePng() const;
     void Save(const std::filesystem::path& file) const;
 
 private:

@@ -67,23 +67,39 @@ private:
     std::vector<Box> m_Boxes;
 };
 
-} // namespace
+using Measure = int (*)(Size);
 
-Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin)
+Packing PackLargestFirst(std::span<const Size> sizes, int sheetWidth, int margin, Measure measure)
 {
-    std::vector<std::size_t> largestFirst(sizes.size());
-    std::iota(largestFirst.begin(), largestFirst.end(), 0);
-    std::ranges::stable_sort(largestFirst, std::greater{},
-                             [&](std::size_t i) { return sizes[i].width * sizes[i].height; });
+    std::vector<std::size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return measure(sizes[i]); });
 
     Packing packing{{sheetWidth, 0}, std::vector<Point>(sizes.size())};
     FreeSpace space(sheetWidth);
-    for (const std::size_t i : largestFirst) {
+    for (const std::size_t i : order) {
         const Box box = space.Take({Aligned(sizes[i].width + 2 * margin), Aligned(sizes[i].height + 2 * margin)});
         packing.corners[i] = {box.left + margin, box.top + margin};
         packing.sheet.height = std::max(packing.sheet.height, box.bottom);
     }
     return packing;
+}
+
+} // namespace
+
+Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin)
+{
+    // No one order is best for every set of pictures.
+    constexpr Measure measures[] = {
+        [](Size size) { return size.width; },
+        [](Size size) { return size.height; },
+        [](Size size) { return size.width + size.height; },
+        [](Size size) { return size.width * size.height; },
+    };
+    std::vector<Packing> attempts;
+    for (const Measure measure : measures)
+        attempts.push_back(PackLargestFirst(sizes, sheetWidth, margin, measure));
+    return std::ranges::min(attempts, {}, [](const Packing& packing) { return packing.sheet.height; });
 }
 
 } // namespace qorn::bake

@@ -1,0 +1,60 @@
+#include "Atlas.h"
+
+#include "Files.h"
+#include "Packer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace qorn::bake {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int sheetWidth = 2048;
+constexpr int tallestSheet = 4096;
+/// One texel of the second mipmap, which is as small as any picture is drawn at rest.
+constexpr int margin = 4;
+
+Json DescribeSize(Size size)
+{
+    return {{"w", size.width}, {"h", size.height}};
+}
+
+Json DescribeRectangle(Point corner, Size size)
+{
+    return {{"x", corner.x}, {"y", corner.y}, {"w", size.width}, {"h", size.height}};
+}
+
+Json DescribeFrame(Point corner, Size size)
+{
+    return {{"frame", DescribeRectangle(corner, size)},
+            {"rotated", false},
+            {"trimmed", false},
+            {"spriteSourceSize", DescribeRectangle({}, size)},
+            {"sourceSize", DescribeSize(size)}};
+}
+
+} // namespace
+
+void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& outputFolder)
+{
+    std::vector<Size> sizes;
+    for (const Drawing& drawing : drawings)
+        sizes.push_back(drawing.size);
+    const Packing packing = Pack(sizes, sheetWidth, margin);
+    if (packing.sheet.height > tallestSheet)
+        Fail("the atlas would be {} high, and not every device takes more than {}", packing.sheet.height, tallestSheet);
+
+    Image sheet(packing.sheet);
+    Json frames;
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        sheet.Paste(Paint(drawings[i]), packing.corners[i], margin);
+        frames[drawings[i].name + ".png"] = DescribeFrame(packing.corners[i], sizes[i]);
+    }
+    const Json meta{{"app", "qorn-bake-art"}, {"version", "1"}, {"image", "Atlas.png"},
+                    {"format", "RGBA8888"}, {"size", DescribeSize(packing.sheet)}, {"scale", 1}};
+    sheet.Save(outputFolder / "Atlas.png");
+    WriteFile(outputFolder / "Atlas.json", Json{{"frames", frames}, {"meta", meta}}.dump());
+}
+
+} // namespace qorn::bake
