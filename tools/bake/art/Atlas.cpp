@@ -51,8 +51,12 @@ void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& o
         sheet.Paste(Paint(drawings[i]), packing.corners[i], margin);
         frames[drawings[i].name + ".png"] = DescribeFrame(packing.corners[i], sizes[i]);
     }
-    const Json meta{{"app", "qorn-bake-art"}, {"version", "1"}, {"image", "Atlas.png"},
-                    {"format", "RGBA8888"}, {"size", DescribeSize(packing.sheet)}, {"scale", 1}};
+    const Json meta{{"app", "qorn-bake-art"},
+                    {"version", "1"},
+                    {"image", "Atlas.png"},
+                    {"format", "RGBA8888"},
+                    {"size", DescribeSize(packing.sheet)},
+                    {"scale", 1}};
     sheet.Save(outputFolder / "Atlas.png");
     WriteFile(outputFolder / "Atlas.json", Json{{"frames", frames}, {"meta", meta}}.dump());
 }

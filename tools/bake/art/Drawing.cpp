@@ -49,13 +49,15 @@ Image Paint(const Drawing& drawing)
 
     // The template's own place is the base for its references to shapes.svg.
     const Owned<GFile, g_object_unref> base(g_file_new_for_path(drawing.file.c_str()));
-    const Owned<GInputStream, g_object_unref> stream(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr));
+    const Owned<GInputStream, g_object_unref> stream(
+        g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr));
     GError* error = nullptr;
     const Owned<RsvgHandle, g_object_unref> document(
         rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
 
     Image image(drawing.size);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(drawing.size.width), static_cast<double>(drawing.size.height)};
+    const RsvgRectangle viewport{0, 0, static_cast<double>(drawing.size.width),
+                                 static_cast<double>(drawing.size.height)};
     if (!document || !rsvg_handle_render_document(document.get(), image.NewPen().get(), &viewport, &error)) {
         const Owned<GError, g_error_free> reason(error);
         Fail("cannot paint {} from {}: {}", drawing.name, drawing.file.string(), reason->message);

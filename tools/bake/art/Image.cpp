@@ -35,7 +35,8 @@ std::string Image::EncodePng() const
         static_cast<std::string*>(to)->append(reinterpret_cast<const char*>(bytes), count);
         return CAIRO_STATUS_SUCCESS;
     };
-    if (const auto status = cairo_surface_write_to_png_stream(m_Surface.get(), append, &png); status != CAIRO_STATUS_SUCCESS)
+    if (const auto status = cairo_surface_write_to_png_stream(m_Surface.get(), append, &png);
+        status != CAIRO_STATUS_SUCCESS)
         Fail("cannot encode a picture: {}", cairo_status_to_string(status));
     return png;
 }

@@ -47,8 +47,10 @@ std::vector<Drawing> DesignTrophies(const std::filesystem::path& contentFolder)
         values["typeSize"] = std::to_string(TypeSizeFor(fields[0]));
         values["pictogram"] = PictogramAddress(fields[1]);
         ++count;
-        drawings.push_back({fmt::format("Trophy_{:02}n", count), contentFolder / "art/svg/trophy.svg", largeSize, values});
-        drawings.push_back({fmt::format("Trophy_{:02}ns", count), contentFolder / "art/svg/trophy-small.svg", smallSize, values});
+        drawings.push_back(
+            {fmt::format("Trophy_{:02}n", count), contentFolder / "art/svg/trophy.svg", largeSize, values});
+        drawings.push_back(
+            {fmt::format("Trophy_{:02}ns", count), contentFolder / "art/svg/trophy-small.svg", smallSize, values});
     }
     return drawings;
 }
