@@ -1,0 +1,48 @@
+#include "support/Data.h"
+
+#include "engine/Engine.h"
+
+namespace qorn {
+
+std::optional<std::string> Data::GetText(std::string_view name)
+{
+    if (const Data& self = comp(); self.downloaded && !self.useLocalTextFiles)
+        if (auto text = self.downloaded->GetText(name))
+            return text;
+    return GetBuiltInText(name);
+}
+
+std::optional<std::string> Data::GetBuiltInText(std::string_view name)
+{
+    if (const DataListAsset* list = comp().dataAsset.ListFor(Toolbox::VelmoraPlatform::id))
+        if (const TextAsset* asset = list->GetTextAsset(name))
+            return asset->text;
+    return Engine::comp().resources.LoadText(name);
+}
+
+bool Data::LoadTable(std::string_view name, const std::function<bool(std::string_view)>& load)
+{
+    const auto text = GetText(name);
+    if (text && load(*text))
+        return true;
+
+    if (const auto builtIn = GetBuiltInText(name); builtIn && builtIn != text && load(*builtIn)) {
+        LogError("The downloaded table \"{}\" is malformed; the built-in one is used", name);
+        return true;
+    }
+    LogError("The table \"{}\" is {}", name, text ? "malformed" : "missing");
+    return false;
+}
+
+std::optional<std::string> Data::GetVersion()
+{
+    const DownloadedTexts* source = comp().downloaded;
+    return source ? source->GetVersion() : std::nullopt;
+}
+
+void Data::UnloadDataAsset()
+{
+    comp().dataAsset = {};
+}
+
+} // namespace qorn

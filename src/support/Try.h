@@ -1,0 +1,44 @@
+// Guards that turn a bad index or a null pointer into a labelled line of the log and, when asked, into a
+// std::runtime_error. The label names the place that checks.
+#pragma once
+
+#include <concepts>
+#include <iterator>
+#include <string_view>
+#include <typeinfo>
+
+namespace qorn::Toolbox::Try {
+
+inline constexpr std::string_view platform = "Device-Android";
+
+void NullReferenceException(std::string_view label, bool throwNewSystemException);
+
+void CatchNullReferenceException(std::string_view label, const auto& obj, bool throwNewSystemException)
+{
+    if (!obj)
+        NullReferenceException(label, throwNewSystemException);
+}
+
+// The label is made only when it is needed.
+void CatchNullReferenceException(std::invocable auto labelFunc, const auto& obj, bool throwNewSystemException)
+{
+    if (!obj)
+        NullReferenceException(labelFunc(), throwNewSystemException);
+}
+
+void CheckIndex(std::string_view label, std::string_view sizeName, std::ptrdiff_t size, std::ptrdiff_t index,
+                const std::type_info& container, bool throwNewSystemException);
+
+void CatchArgumentOutOfRangeException(std::string_view label, const auto& list, std::ptrdiff_t index,
+                                      bool throwNewSystemException)
+{
+    CheckIndex(label, "Count", std::ssize(list), index, typeid(list), throwNewSystemException);
+}
+
+void CatchIndexOutOfRangeException(std::string_view label, const auto& array, std::ptrdiff_t index,
+                                   bool throwNewSystemException)
+{
+    CheckIndex(label, "Length", std::ssize(array), index, typeid(array), throwNewSystemException);
+}
+
+} // namespace qorn::Toolbox::Try
