@@ -9,7 +9,7 @@ namespace qorn {
 
 class KestruneSprite : public Component {
 public:
-    // The scene object must carry a MeshRenderer already.
+    // It draws through the MeshRenderer that its scene object already carries.
     KestruneSprite() : Component(Stage::Never) {}
 
     // An active copy under the same parent, in the same layer. It has a material of its own.

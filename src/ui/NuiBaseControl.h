@@ -110,12 +110,16 @@ protected:
     // The world position, with right and up of unit length.
     Transform Axes() const;
 
-    // The scaled size placed by the anchors, relative to the control's position.
-    Rect AnchoredRect() const;
+    // A rectangle of that size placed by the anchors, relative to the control's position.
+    Rect AnchoredRect(Vec2 extent) const;
     Quad CalculatePositions() const;
 
-    // For controls of one quad: shows the frame in that colour, or nothing while hidden.
+    // A re-sync shows its quads slot by slot, making those that are missing, and ends by hiding the rest.
     void CreateQuad();
+    void ShowQuad(std::size_t slot, const Quad& corners, const Quad& uvs, Colour tint);
+    void HideQuadsFrom(std::size_t slot);
+
+    // The whole re-sync of a visible control of one quad, which takes the frame's size.
     void SyncQuad(const Nui::Frame& frame, Colour tint);
 
     NuiControlRenderer* renderer = nullptr;

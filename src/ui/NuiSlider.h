@@ -48,7 +48,8 @@ protected:
     void Sync() override;
 
 private:
-    void Init(Nui::Orientation orientation, float length, const NuiButton::TextureNames& textureNames, float depth);
+    void CreateTrack(Nui::Orientation orientation, float length);
+    void ListenForDrags();
     float AlongTrack(const CustomTouch& touch) const;
     void Drag(const CustomTouch& touch);
     void ChangeValue(float newValue);
