@@ -180,14 +180,4 @@ std::u16string ToUtf16(std::string_view text)
     return units;
 }
 
-bool IsValidUtf8(std::string_view text)
-{
-    while (!text.empty()) {
-        const std::size_t before = text.size();
-        if (TakeCodePoint(text) == replacementCharacter && before - text.size() == 1)
-            return false;
-    }
-    return true;
-}
-
 } // namespace qorn

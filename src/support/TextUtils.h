@@ -76,6 +76,5 @@ inline constexpr char32_t replacementCharacter = 0xFFFD;
 char32_t TakeCodePoint(std::string_view& text);
 std::u32string DecodeUtf8(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
-bool IsValidUtf8(std::string_view text);
 
 } // namespace qorn

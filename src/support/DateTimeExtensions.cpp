@@ -1,0 +1,27 @@
+#include "support/DateTimeExtensions.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+namespace qorn::DateTimeExtensions {
+
+std::string ToStringEnglishGB(const DateTime& dateTime)
+{
+    return fmt::format("{} {:02}:{:02}:{:02}", ToShortDateStringEnglishGB(dateTime), dateTime.hour, dateTime.minute,
+                       dateTime.second);
+}
+
+std::string ToShortDateStringEnglishGB(const DateTime& dateTime)
+{
+    return fmt::format("{:02}/{:02}/{:04}", dateTime.day, dateTime.month, dateTime.year);
+}
+
+std::string ToLongDateStringEnglishGB(const DateTime& dateTime)
+{
+    constexpr std::array months{"January", "February", "March",     "April",   "May",      "June",
+                                "July",    "August",   "September", "October", "November", "December"};
+    return fmt::format("{:02} {} {:04}", dateTime.day, months.at(dateTime.month - 1), dateTime.year);
+}
+
+} // namespace qorn::DateTimeExtensions
