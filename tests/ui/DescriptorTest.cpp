@@ -1,0 +1,84 @@
+#include "UiTest.h"
+#include "ui/NuiCompositeTexture.h"
+
+#include <fstream>
+
+namespace qorn {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(FontSheet, ReadsGlyphsAndFallsBackToTheSpace)
+{
+    const FontSheet font("info face=\"Two Words\"  size=32 bold=1 Size=9 aa= outline=1=2\r\n" + std::string(testFont) +
+                         "\rkerning first=x\nchar id=66 xadvance=13\n");
+    EXPECT_EQ(font.info.face, "Two");
+    EXPECT_EQ(font.info.size, 32);
+    EXPECT_TRUE(font.info.bold);
+    EXPECT_EQ(font.info.outline, 0);
+    EXPECT_EQ(font.GetChar('A')->uvMin, Vec2(0.0390625f, 0.71875f));
+    EXPECT_EQ(font.GetChar('A')->uvMax, Vec2(0.0703125f, 0.84375f));
+    EXPECT_EQ(font.GetChar('B')->xadvance, 13);
+    for (const char32_t missing : {U'z', U'\u4E00', U'\U0001F600'})
+        EXPECT_EQ(font.GetChar(missing)->id, ' ');
+    EXPECT_EQ(FontSheet("").GetChar('A'), nullptr);
+}
+
+TEST(FontSheet, NamesTheFileThatIsMalformed)
+{
+    for (const char* text : {"common scaleW=8 scaleH=8\nchar id=65536", "common lineHeight=4x", "char id=65"})
+        EXPECT_THAT([text] { FontSheet(text, "Bad.fnt"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Bad.fnt")))
+            << text;
+}
+
+TEST(TextureAtlas, KeepsOrderAndFindsExactNames)
+{
+    const TextureAtlas atlas(testAtlas, "Test.json");
+    EXPECT_EQ(atlas.GetSubTexture(1)->name, "down");
+    EXPECT_EQ(atlas.Require("up").uvMin, Vec2(10 / 512.0f, 1 - 60 / 256.0f));
+    EXPECT_EQ(atlas.Require("up").uvMax, Vec2(110 / 512.0f, 1 - 20 / 256.0f));
+    EXPECT_EQ(atlas.GetSubTexture(-1), nullptr);
+    EXPECT_EQ(atlas.GetSubTexture(3), nullptr);
+    EXPECT_THAT([&] { atlas.Require("Up"); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Test.json"), HasSubstr("Up"))));
+}
+
+TEST(TextureAtlas, NamesTheFileAndThePictureThatAreMalformed)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "parse"},
+        {R"({"frames": {}})", "meta"},
+        {R"({"meta": {"size": {"w": 8, "h": 8}}})", "frames"},
+        {R"({"meta": {"size": {"w": 8, "h": 8}}, "frames": {"odd.png": {}}})", "odd.png"},
+    };
+    for (const auto& bad : cases)
+        EXPECT_THAT([&] { TextureAtlas(bad.first, "Bad.json"); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Bad.json"), HasSubstr(bad.second))));
+}
+
+using Assets = EngineTest;
+
+TEST_F(Assets, OnlyTheLanguageAwareKindPrefersTheDevicesLanguage)
+{
+    for (const char* name : {"Words.fnt", "Words-French.fnt", "Words@2x.fnt"})
+        std::ofstream(dataFolder.path / name) << name;
+    resourceFolder = dataFolder.path;
+    device.language = "French";
+    Restart();
+
+    const auto textOf = [](auto asset) {
+        asset.loadFromResources = asset.x2 = true;
+        asset.textAssetResource = "Words";
+        asset.OnEnable();
+        EXPECT_EQ(asset.theFontSheet(), nullptr) << "there is no texture";
+        return asset.textAsset;
+    };
+    EXPECT_EQ(textOf(FontSheetAsset{}), "Words.fnt");
+    EXPECT_EQ(textOf(NuiFontSheetAsset{}), "Words-French.fnt");
+    EXPECT_THAT([] { FontSheetAsset::Load("Words"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Words")));
+}
+
+} // namespace
+} // namespace qorn
