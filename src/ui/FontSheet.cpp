@@ -1,6 +1,6 @@
 #include "ui/FontSheet.h"
 
-#include "ui/Strings.h"
+#include "support/TextUtils.h"
 
 #include <fmt/core.h>
 
@@ -16,7 +16,7 @@ public:
     explicit Record(const std::vector<std::string_view>& pieces)
     {
         for (const std::string_view piece : pieces)
-            if (const auto parts = Nui::Split(piece, "="); parts.size() == 2)
+            if (const auto parts = Split(piece, "=", EmptyPieces::Drop); parts.size() == 2)
                 pairs.emplace_back(parts[0], parts[1]);
     }
 
@@ -48,7 +48,8 @@ private:
 
     static bool Convert(std::string_view value, std::string& field)
     {
-        field = Nui::Trim(value, "\"");
+        field = value.substr(0, value.find_last_not_of('"') + 1);
+        field.erase(0, field.find_first_not_of('"'));
         return true;
     }
 
@@ -60,7 +61,7 @@ private:
 FontSheet::FontSheet(std::string_view fntString, std::string_view source)
 {
     try {
-        for (const std::string_view line : Nui::Split(fntString, "\r\n"))
+        for (const std::string_view line : Kestrune::TextUtils::Lines(fntString))
             ReadLine(line);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("The font {} is malformed: {}", source, error.what()));
@@ -69,7 +70,7 @@ FontSheet::FontSheet(std::string_view fntString, std::string_view source)
 
 void FontSheet::ReadLine(std::string_view line)
 {
-    const std::vector<std::string_view> pieces = Nui::Split(line, " ");
+    const std::vector<std::string_view> pieces = Split(line, " ", EmptyPieces::Drop);
     if (pieces.empty())
         return;
 

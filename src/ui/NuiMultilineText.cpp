@@ -1,6 +1,6 @@
 #include "ui/NuiMultilineText.h"
 
-#include "ui/Strings.h"
+#include "support/TextUtils.h"
 
 #include <fmt/core.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::string> SplitLines(std::string_view text)
 {
-    const std::vector<std::string_view> lines = Nui::Split(text, "\n");
+    const std::vector<std::string_view> lines = Split(text, "\n", EmptyPieces::Drop);
     return {lines.begin(), lines.end()};
 }
 
@@ -117,7 +117,7 @@ void NuiMultilineText::PlaceLines(const std::vector<std::string>& lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         float spacing = layout.characterSpacing;
         if (layout.alignment == Nui::Alignment::Justified && i + 1 < lines.size() && scale().x != 0)
-            spacing += (width - LineWidth(lines[i])) / (scale().x * Nui::CountCharacters(lines[i]));
+            spacing += (width - LineWidth(lines[i])) / (scale().x * DecodeUtf8(lines[i]).size());
 
         NuiText& control = *lineControls[i];
         control.SetHorizontalAnchor(anchor);
@@ -162,11 +162,11 @@ std::string NuiFlowingText::CreateMultilineText(std::string_view text) const
     std::string wrapped;
     std::string line;
     const auto endLine = [&] {
-        wrapped.append(Nui::Trim(line, " \t\r\n")) += '\n';
+        wrapped.append(Trim(line)) += '\n';
         line.clear();
     };
 
-    for (const std::string_view word : Nui::Split(text, " ", Nui::EmptyPieces::Keep)) {
+    for (const std::string_view word : Split(text, " ")) {
         const std::string piece = word.empty() ? "  " : std::string(word) + ' ';
         if (!line.empty() && LineWidth(line + piece) > width())
             endLine();

@@ -1,6 +1,6 @@
 #include "ui/NuiText.h"
 
-#include "ui/Strings.h"
+#include "support/TextUtils.h"
 
 namespace qorn {
 namespace {
@@ -10,7 +10,7 @@ float Advance(std::string_view text, std::size_t count, const FontSheet& font, f
 {
     float total = 0;
     for (; count > 0 && !text.empty(); --count)
-        if (const FontSheet::Char* glyph = font.GetChar(Nui::TakeCharacter(text)))
+        if (const FontSheet::Char* glyph = font.GetChar(TakeCodePoint(text)))
             total += spacing + glyph->xadvance;
     return total;
 }
@@ -59,7 +59,7 @@ float NuiText::TextWidth(std::string_view text, const FontSheet& fontSheet, floa
 
 float NuiText::IndexPositionX(std::string_view text, int index, const FontSheet& fontSheet, float xScale, float spacing)
 {
-    if (index < 1 || index >= Nui::CountCharacters(text))
+    if (index < 1 || index >= std::ssize(DecodeUtf8(text)))
         return 0;
     return Advance(text, index, fontSheet, spacing) * xScale * globalScale();
 }
@@ -79,7 +79,7 @@ std::size_t NuiText::PlaceGlyphs()
     std::size_t slot = 0;
     float pen = AnchoredRect({Width(), 0}).x;
     for (std::string_view rest = line; !rest.empty();) {
-        const FontSheet::Char* glyph = font.GetChar(Nui::TakeCharacter(rest));
+        const FontSheet::Char* glyph = font.GetChar(TakeCodePoint(rest));
         if (!glyph)
             continue;
         const Vec2 min{pen + glyph->xoffset * glyphScale.x, -(glyph->yoffset + glyph->height) * glyphScale.y};

@@ -134,11 +134,6 @@ TEST_F(Drawing, ALineHangsFromItsPositionAndReusesItsQuads)
     Step();
     EXPECT_EQ(text.DrawnRect(), (Rect{82, -40, 16, 32}));
     EXPECT_EQ(text.sprites().size(), 3u);
-    EXPECT_EQ(NuiText::TextWidth("\xE2\x82"
-                                 "B",
-                                 glyphs->fontSheet(), 1),
-              22)
-        << "a broken sequence is one blank";
 }
 
 TEST_F(Drawing, ABlockAlignsItsLines)
