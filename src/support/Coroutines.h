@@ -42,6 +42,7 @@ Task WaitForFramesThenDoAction(unsigned frames, Action action);
 Task WaitForConditionThenDoAction(Condition func, Action action);
 
 // Runs the task on `runner`, or on the hidden runner when that is null or destroyed.
+// Calls back in the frame after its last step, or at once if its first step is its last.
 Task WaitForCoroutineThenDoAction(Component* runner, Task task, Action action);
 
 // Calls back once a frame with a fraction that rises from 0 to 1, and ends in the frame after the last call.
