@@ -21,12 +21,12 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view name)
     if (!file)
         return nullptr;
 
-    std::optional<Image> image = graphics.DecodeImage(ReadFile(*file).value_or(""));
-    if (!image) {
+    auto texture = graphics.LoadTexture(ReadFile(*file).value_or(""), TextureFilter::Linear);
+    if (!texture) {
         LogError("{} is not a picture", file->string());
         return nullptr;
     }
-    return textures.emplace(name, graphics.CreateTexture(std::move(*image), TextureFilter::Linear)).first->second;
+    return textures.emplace(name, std::move(texture)).first->second;
 }
 
 std::optional<AudioClip> Resources::LoadClip(std::string_view name) const

@@ -90,6 +90,13 @@ public:
     virtual std::optional<Image> DecodeImage(std::string_view bytes) = 0;
     virtual std::shared_ptr<Texture> CreateTexture(Image image, TextureFilter filter) = 0;
 
+    // Both steps in one, which lets a device put off the decoding. Null when the bytes are no picture.
+    virtual std::shared_ptr<Texture> LoadTexture(std::string bytes, TextureFilter filter)
+    {
+        std::optional<Image> image = DecodeImage(bytes);
+        return image ? CreateTexture(std::move(*image), filter) : nullptr;
+    }
+
     // Called every frame. With `changed` false the list equals the last one, and the device need draw it only
     // if it has lost the picture.
     virtual void Present(const DrawList& list, bool changed) = 0;

@@ -1,21 +1,10 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/TemporaryFolder.h"
 
 namespace qorn {
 
 std::filesystem::path SourceFolder();
 std::filesystem::path BuiltResourceFolder();
-
-// A new empty folder, removed with all that it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path path;
-};
 
 } // namespace qorn

@@ -1,5 +1,6 @@
 #include "platform/headless/Headless.h"
 
+#include "platform/Png.h"
 #include "platform/Url.h"
 
 namespace qorn {
@@ -13,18 +14,8 @@ void ManualWindow::Poll(InputFrame& input)
 
 std::optional<Image> NullGraphics::DecodeImage(std::string_view bytes)
 {
-    constexpr std::size_t widthOffset = 16;
-    constexpr std::size_t heightOffset = 20;
-    if (!bytes.starts_with("\x89PNG") || bytes.size() < heightOffset + 4)
-        return std::nullopt;
-
-    const auto bigEndianAt = [bytes](std::size_t offset) {
-        std::uint32_t value = 0;
-        for (const unsigned char byte : bytes.substr(offset, 4))
-            value = value << 8 | byte;
-        return static_cast<int>(value);
-    };
-    return Image{.size = {bigEndianAt(widthOffset), bigEndianAt(heightOffset)}};
+    const std::optional<PixelSize> size = PngSize(bytes);
+    return size ? std::optional(Image{.size = *size}) : std::nullopt;
 }
 
 std::shared_ptr<Texture> NullGraphics::CreateTexture(Image image, TextureFilter)

@@ -1,0 +1,27 @@
+#include "platform/TemporaryFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace qorn {
+namespace {
+
+std::filesystem::path MakeFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "qorn-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), pattern);
+    return pattern;
+}
+
+} // namespace
+
+TemporaryFolder::TemporaryFolder() : path(MakeFolder()) {}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+} // namespace qorn

@@ -1,0 +1,58 @@
+#include "platform/desktop/GlGraphics.h"
+
+#include "platform/Png.h"
+#include "platform/desktop/ImageCodec.h"
+
+#include <SDL.h>
+
+namespace qorn {
+
+GlGraphics::GlGraphics(const Window& screen, std::launch decoding) : screen(screen), decoding(decoding)
+{
+    StartImageCodec();
+}
+
+std::optional<Image> GlGraphics::DecodeImage(std::string_view bytes)
+{
+    return DecodePngOrJpeg(bytes);
+}
+
+std::shared_ptr<Texture> GlGraphics::CreateTexture(Image image, TextureFilter filter)
+{
+    const PixelSize size = image.size;
+    return std::make_shared<GlTexture>(size, ReadyPicture(std::move(image)), filter);
+}
+
+std::shared_ptr<Texture> GlGraphics::LoadTexture(std::string bytes, TextureFilter filter)
+{
+    const std::optional<PixelSize> size = PngSize(bytes);
+    if (!size)
+        return Graphics::LoadTexture(std::move(bytes), filter);
+    return std::make_shared<GlTexture>(*size, std::async(decoding, DecodePngOrJpeg, std::move(bytes)), filter);
+}
+
+std::optional<std::string> GlGraphics::Screenshot(const DrawList& list)
+{
+    std::optional<Image> image = Renderer().Capture(list, screen.ScreenSize());
+    return image ? EncodePng(std::move(*image)) : std::nullopt;
+}
+
+void WindowGraphics::Present(const DrawList& list, bool changed)
+{
+    const bool lost = window.TakeLostPicture();
+    if (window.IsMinimised() || !(changed || lost))
+        return;
+    renderer.Draw(list, Letterbox(window.ScreenSize(), window.surface.DrawableSize()));
+    SDL_GL_SwapWindow(window.surface.Handle());
+}
+
+GlRenderer& OffscreenGraphics::Renderer()
+{
+    if (!renderer) {
+        surface.emplace(GlWindow::Kind::OffScreen, PixelSize{1, 1});
+        renderer.emplace();
+    }
+    return *renderer;
+}
+
+} // namespace qorn

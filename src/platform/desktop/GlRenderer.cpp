@@ -1,0 +1,239 @@
+#include "platform/desktop/GlRenderer.h"
+
+#include "platform/Log.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/glcorearb.h>
+
+namespace qorn {
+namespace {
+
+constexpr std::size_t bytesPerPixel = 4;
+constexpr std::size_t verticesPerQuad = 4;
+constexpr GLuint quadCorners[] = {0, 1, 2, 0, 2, 3};
+
+// Smaller levels would mix neighbours in an atlas.
+constexpr int smallestMipLevel = 3;
+
+// Pictures are uploaded top row first, so v is turned over.
+constexpr const char* vertexShader = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 colour;
+out vec2 texel;
+out vec4 tint;
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+    texel = vec2(uv.x, 1.0 - uv.y);
+    tint = vec4(colour.rgb * colour.a, colour.a);
+})";
+
+// The bias leans towards the larger mipmap, which keeps small text crisp.
+constexpr const char* fragmentShader = R"(#version 330 core
+uniform sampler2D picture;
+in vec2 texel;
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = texture(picture, texel, -0.5) * tint;
+})";
+
+GLuint LinkProgram()
+{
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, vertexShader}, std::pair{GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw std::runtime_error("Qorn needs OpenGL 3.3, and this graphics driver cannot build its shaders.");
+    return program;
+}
+
+// OpenGL takes an offset into a buffer in the guise of a pointer.
+const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribeAttribute(GLuint location, GLint components, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+}
+
+void Premultiply(Image& image)
+{
+    for (std::size_t i = 0; i < image.pixels.size(); i += bytesPerPixel) {
+        std::uint8_t* pixel = &image.pixels[i];
+        const unsigned alpha = pixel[3];
+        for (int channel = 0; channel < 3 && alpha != 255; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
+}
+
+void TurnUpsideDown(Image& image)
+{
+    const std::size_t row = image.size.width * bytesPerPixel;
+    std::uint8_t* top = image.pixels.data();
+    for (std::uint8_t* bottom = top + image.pixels.size() - row; top < bottom; top += row, bottom -= row)
+        std::swap_ranges(top, top + row, bottom);
+}
+
+int Whole(float pixels)
+{
+    return static_cast<int>(std::lround(pixels));
+}
+
+void ClipTo(const Rect& fractions, const Rect& viewport)
+{
+    const Rect inside = fractions.Intersection({0, 0, 1, 1});
+    const Vec2 min = viewport.Min() + inside.Min() * viewport.Size();
+    const Vec2 max = viewport.Min() + inside.Max() * viewport.Size();
+    glScissor(Whole(min.x), Whole(min.y), Whole(max.x) - Whole(min.x), Whole(max.y) - Whole(min.y));
+}
+
+void Clear(const Colour& colour)
+{
+    glClearColor(colour.r, colour.g, colour.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+std::future<std::optional<Image>> ReadyPicture(Image image)
+{
+    std::promise<std::optional<Image>> promise;
+    promise.set_value(std::move(image));
+    return promise.get_future();
+}
+
+GlTexture::~GlTexture()
+{
+    if (name != 0)
+        glDeleteTextures(1, &name);
+}
+
+void GlTexture::Bind() const
+{
+    if (name == 0)
+        glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (picture.valid())
+        Upload();
+}
+
+void GlTexture::Upload() const
+{
+    std::optional<Image> image = picture.get();
+    if (!image || image->pixels.size() != bytesPerPixel * image->size.width * image->size.height) {
+        LogError("A picture of {} x {} pixels is damaged", size.width, size.height);
+        image = Image{{1, 1}, {0, 0, 0, 0}};
+    }
+    Premultiply(*image);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->size.width, image->size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->pixels.data());
+
+    const bool smooth = filter == TextureFilter::Linear;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smooth ? smallestMipLevel : 0);
+    if (smooth)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GlRenderer::GlRenderer()
+    : program(LinkProgram()), white({1, 1}, ReadyPicture({{1, 1}, {255, 255, 255, 255}}), TextureFilter::Point)
+{
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
+}
+
+GlRenderer::~GlRenderer()
+{
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(program);
+}
+
+void GlRenderer::Draw(const DrawList& list, const Rect& viewport)
+{
+    glViewport(Whole(viewport.x), Whole(viewport.y), Whole(viewport.width), Whole(viewport.height));
+    Clear(Colours::black);
+    glEnable(GL_SCISSOR_TEST);
+    ClipTo({0, 0, 1, 1}, viewport);
+    Clear(list.background);
+
+    glUseProgram(program);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    UploadVertices(list.vertices);
+    for (const DrawCall& call : list.calls) {
+        (call.texture ? static_cast<const GlTexture&>(*call.texture) : white).Bind();
+        ClipTo(call.clip, viewport);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.vertexCount / verticesPerQuad * std::size(quadCorners)),
+                       GL_UNSIGNED_INT, BufferOffset(call.firstVertex / verticesPerQuad * sizeof quadCorners));
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+std::optional<Image> GlRenderer::Capture(const DrawList& list, PixelSize size)
+{
+    GLuint framebuffer = 0;
+    GLuint colours = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colours);
+    glBindRenderbuffer(GL_RENDERBUFFER, colours);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colours);
+
+    std::optional<Image> image;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        Draw(list, Rect::FromCorners({}, size.AsVec2()));
+        image = Image{size, std::vector<std::uint8_t>(bytesPerPixel * size.width * size.height)};
+        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());
+        TurnUpsideDown(*image);
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colours);
+    return image;
+}
+
+void GlRenderer::UploadVertices(const std::vector<Vertex>& vertices)
+{
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * GLsizeiptr{sizeof(Vertex)}, vertices.data(), GL_STREAM_DRAW);
+
+    const std::size_t quads = vertices.size() / verticesPerQuad;
+    if (quads <= indexedQuads)
+        return;
+    indexedQuads = quads * 2;
+    std::vector<GLuint> indices;
+    for (std::size_t quad = 0; quad < indexedQuads; ++quad)
+        for (const GLuint corner : quadCorners)
+            indices.push_back(static_cast<GLuint>(quad * verticesPerQuad) + corner);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLuint)}, indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+} // namespace qorn

@@ -1,0 +1,33 @@
+// An SDL window with a current OpenGL 3.3 core context.
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <memory>
+#include <optional>
+
+struct SDL_Window;
+
+namespace qorn {
+
+class GlWindow {
+public:
+    enum class Kind { OnScreen, OffScreen };
+
+    // Without a size it is 2:3 and as tall as the desktop allows. Where there is no display or no OpenGL, throws
+    // std::runtime_error with a sentence for the player.
+    GlWindow(Kind kind, std::optional<PixelSize> size);
+
+    SDL_Window* Handle() const { return window.get(); }
+    PixelSize Size() const;
+    PixelSize DrawableSize() const;
+
+private:
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+};
+
+// The largest rectangle of the screen's shape that fits in the middle of the window, in whole pixels.
+Rect Letterbox(PixelSize screen, PixelSize window);
+
+} // namespace qorn

@@ -1,0 +1,47 @@
+// Sound through SDL2_mixer. The device can take a while to open, so that is done on another thread. Until then,
+// and for good where there is none, effects are dropped and music plays in name only.
+#pragma once
+
+#include "platform/Audio.h"
+
+#include <future>
+#include <map>
+#include <optional>
+
+struct Mix_Chunk;
+
+namespace qorn {
+
+class SdlAudio : public Audio {
+public:
+    // After the window has opened: SDL's subsystems must not be started from two threads at once.
+    SdlAudio();
+    ~SdlAudio() override;
+
+    // Once a frame.
+    void Update();
+
+    void PlayEffect(const AudioClip& clip, float volume) override;
+    void PlayMusic(const AudioClip& clip) override;
+    void StopMusic() override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
+    void SetMusicVolume(float volume) override;
+    bool IsMusicPlaying() const override;
+
+private:
+    struct Stream;
+
+    Mix_Chunk* Effect(const AudioClip& clip);
+    void StartStream();
+
+    std::future<bool> opening;
+    bool open = false;
+    std::map<std::string, Mix_Chunk*> effects; // null for one that cannot be read
+    std::optional<AudioClip> music;
+    std::unique_ptr<Stream> stream;
+    float musicVolume = 1;
+    bool musicPaused = false;
+};
+
+} // namespace qorn

@@ -1,0 +1,155 @@
+#include "platform/desktop/SdlWindow.h"
+
+#include "platform/Log.h"
+
+#include <SDL.h>
+
+#include <thread>
+#include <utility>
+
+namespace qorn {
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60;
+constexpr double minimisedFrameSeconds = 0.2;
+
+} // namespace
+
+SdlWindow::SdlWindow(const Clock& clock, std::optional<PixelSize> size, bool developer)
+    : surface(GlWindow::Kind::OnScreen, size), clock(clock), screenSize(size.value_or(surface.Size())),
+      developer(developer)
+{
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_StopTextInput();
+    SDL_GL_SetSwapInterval(1);
+}
+
+void SdlWindow::Poll(InputFrame& input)
+{
+    input.backPressed = false;
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Handle(event, input);
+    input.paused = minimised;
+    tracker.NextFrame(clock.RealTime(), input.touches);
+}
+
+void SdlWindow::ShowMessage(std::string_view message)
+{
+    LogWarning("{}", message);
+    ShowMessageBox(message, surface.Handle());
+    tracker.CancelAll();
+}
+
+void SdlWindow::WaitForNextFrame()
+{
+    const double now = clock.RealTime();
+    nextFrameTime = std::max(nextFrameTime + (minimised ? minimisedFrameSeconds : frameSeconds), now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - now));
+}
+
+bool SdlWindow::TakeLostPicture()
+{
+    return std::exchange(lostPicture, false);
+}
+
+void SdlWindow::Handle(const SDL_Event& event, InputFrame& input)
+{
+    const auto at = [this](const auto& mouse) { return ToScreen(PixelSize{mouse.x, mouse.y}.AsVec2()); };
+    switch (event.type) {
+    case SDL_QUIT: input.quitRequested = true; break;
+    case SDL_WINDOWEVENT: HandleWindow(event.window, input); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event.key, input); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleFinger(event.tfinger); break;
+    case SDL_MOUSEWHEEL: tracker.Pinch(); break;
+    case SDL_MOUSEMOTION: tracker.Move(TouchTracker::mouse, at(event.motion)); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            tracker.Press(TouchTracker::mouse, at(event.button));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            tracker.Release(TouchTracker::mouse);
+        break;
+    default: break;
+    }
+}
+
+void SdlWindow::HandleKey(const SDL_KeyboardEvent& key, InputFrame& input)
+{
+    if (key.repeat)
+        return;
+    const bool down = key.state == SDL_PRESSED;
+    switch (key.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: input.backPressed |= down; break;
+    case SDLK_m:
+        if (down)
+            tracker.Pinch();
+        break;
+    case SDLK_F12:
+        if (developer && down)
+            tracker.PressThreeFingers();
+        else if (developer)
+            tracker.ReleaseThreeFingers();
+        break;
+    default: break;
+    }
+}
+
+void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& finger)
+{
+    // A touch pad's fingers are not on the screen; it moves the mouse instead.
+    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    const Vec2 position = ToScreen(Vec2{finger.x, finger.y} * surface.Size().AsVec2());
+    if (finger.type == SDL_FINGERDOWN)
+        tracker.Press(finger.fingerId, position);
+    tracker.Move(finger.fingerId, position);
+    if (finger.type == SDL_FINGERUP)
+        tracker.Release(finger.fingerId);
+}
+
+void SdlWindow::HandleWindow(const SDL_WindowEvent& change, InputFrame& input)
+{
+    switch (change.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: input.focused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        input.focused = false;
+        tracker.CancelAll();
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        minimised = true;
+        tracker.CancelAll();
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: lostPicture = true; break;
+    default: break;
+    }
+}
+
+Vec2 SdlWindow::ToScreen(Vec2 fromTopLeft) const
+{
+    const PixelSize size = surface.Size();
+    const Rect box = Letterbox(screenSize, size);
+    const Vec2 fromBottomLeft{fromTopLeft.x, size.AsVec2().y - fromTopLeft.y};
+    return (fromBottomLeft - box.Min()) * (screenSize.AsVec2() / box.Size());
+}
+
+void ShowMessageBox(std::string_view message, SDL_Window* parent)
+{
+    // The box does not wrap its text, so each sentence gets a line.
+    std::string lines(message);
+    for (std::size_t stop = lines.find(". "); stop != lines.npos; stop = lines.find(". ", stop))
+        lines[stop + 1] = '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Qorn", lines.c_str(), parent);
+}
+
+} // namespace qorn

@@ -1,0 +1,55 @@
+// The game's window on a desktop. The mouse is a finger, the wheel or M a pinch and Esc the back key; real touches
+// pass through. Closing the window, SIGINT and SIGTERM all ask the game to quit.
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/TouchTracker.h"
+#include "platform/Window.h"
+#include "platform/desktop/GlWindow.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_TouchFingerEvent;
+struct SDL_WindowEvent;
+
+namespace qorn {
+
+class SdlWindow : public Window {
+public:
+    // For a developer, F12 stands for three fingers.
+    SdlWindow(const Clock& clock, std::optional<PixelSize> size, bool developer);
+
+    PixelSize ScreenSize() const override { return screenSize; }
+    void Poll(InputFrame& input) override;
+    void ShowMessage(std::string_view message) override;
+
+    // Keeps the game to sixty frames a second, with or without vsync, and to a few while it is minimised.
+    void WaitForNextFrame();
+
+    bool IsMinimised() const { return minimised; }
+
+    // Whether the window has been uncovered or resized since this was last asked.
+    bool TakeLostPicture();
+
+    const GlWindow surface;
+
+private:
+    void Handle(const SDL_Event& event, InputFrame& input);
+    void HandleKey(const SDL_KeyboardEvent& key, InputFrame& input);
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
+    void HandleWindow(const SDL_WindowEvent& change, InputFrame& input);
+    Vec2 ToScreen(Vec2 fromTopLeft) const;
+
+    const Clock& clock;
+    const PixelSize screenSize;
+    const bool developer;
+    TouchTracker tracker;
+    double nextFrameTime = 0;
+    bool minimised = false;
+    bool lostPicture = true;
+};
+
+// A box with one button. Where there is no display, it does nothing.
+void ShowMessageBox(std::string_view message, SDL_Window* parent = nullptr);
+
+} // namespace qorn
