@@ -16,11 +16,11 @@ namespace qorn {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> languageNames[] = {
-    {"ar", "Arabic"},     {"cs", "Czech"},     {"da", "Danish"},    {"de", "German"},   {"el", "Greek"},
-    {"en", "English"},    {"es", "Spanish"},   {"fi", "Finnish"},   {"fr", "French"},   {"he", "Hebrew"},
-    {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"},  {"ja", "Japanese"}, {"ko", "Korean"},
-    {"nb", "Norwegian"},  {"nl", "Dutch"},     {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},
-    {"ru", "Russian"},    {"sv", "Swedish"},   {"th", "Thai"},      {"tr", "Turkish"},  {"uk", "Ukrainian"},
+    {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},     {"el", "Greek"},
+    {"en", "English"},    {"es", "Spanish"},    {"fi", "Finnish"}, {"fr", "French"},     {"he", "Hebrew"},
+    {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+    {"nb", "Norwegian"},  {"nl", "Dutch"},      {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},
+    {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},    {"uk", "Ukrainian"},
     {"vi", "Vietnamese"}, {"zh", "Chinese"},
 };
 

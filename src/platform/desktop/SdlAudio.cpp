@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>

@@ -1,0 +1,95 @@
+#include "app/Settings.h"
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace qorn {
+namespace {
+
+void LogWrongType(std::string_view setting)
+{
+    LogError("The setting {} has the wrong type, and is ignored", setting);
+}
+
+} // namespace
+
+using nlohmann::ordered_json;
+
+Settings::Settings() : Settings(ordered_json::object(), "") {}
+
+Settings::Settings(ordered_json object, std::string prefix)
+    : object(std::make_shared<const ordered_json>(std::move(object))), prefix(std::move(prefix))
+{
+}
+
+Settings Settings::Load(const std::filesystem::path& file)
+{
+    const auto failure = [&file](std::string_view fault) {
+        return std::runtime_error(fmt::format("The settings file {} {}.", file.string(), fault));
+    };
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text)
+        throw failure("does not exist");
+
+    // The parser's own message quotes the file, which may hold keys.
+    ordered_json root;
+    try {
+        root = ordered_json::parse(*text);
+    } catch (const ordered_json::parse_error& error) {
+        const auto line = 1 + std::ranges::count(text->substr(0, error.byte - 1), '\n');
+        throw failure(fmt::format("is not valid JSON at line {}", line));
+    }
+    if (!root.is_object())
+        throw failure("must hold a JSON object");
+    return {std::move(root), ""};
+}
+
+template <typename T>
+T Settings::Get(const std::string& key, T fallback) const
+{
+    try {
+        return object->value(key, fallback);
+    } catch (const ordered_json::type_error&) {
+        LogWrongType(prefix + key);
+        return fallback;
+    }
+}
+
+Settings Settings::Section(const std::string& name) const
+{
+    ordered_json section = Get(name, ordered_json::object());
+    if (!section.is_object()) {
+        LogWrongType(prefix + name);
+        section = ordered_json::object();
+    }
+    return {std::move(section), prefix + name + "."};
+}
+
+bool Settings::GetBool(const std::string& key, bool fallback) const
+{
+    return Get(key, fallback);
+}
+
+int Settings::GetInt(const std::string& key, int fallback) const
+{
+    return Get(key, fallback);
+}
+
+float Settings::GetFloat(const std::string& key, float fallback) const
+{
+    return Get(key, fallback);
+}
+
+std::string Settings::GetString(const std::string& key, std::string fallback) const
+{
+    return Get(key, std::move(fallback));
+}
+
+std::vector<std::string> Settings::GetStrings(const std::string& key, std::vector<std::string> fallback) const
+{
+    return Get(key, std::move(fallback));
+}
+
+} // namespace qorn

@@ -1,0 +1,89 @@
+// Plays the real App with no window, at sixty steps a second of a clock of its own, as fast as it can. It acts
+// through touches alone. The save and the network are real; the rest of the device is made of memory.
+//
+// The game starts when it is first needed, so the date, the screen's size and the save can be set before that.
+#pragma once
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "platform/TemporaryFolder.h"
+#include "platform/TouchTracker.h"
+#include "platform/desktop/GlGraphics.h"
+#include "platform/headless/Headless.h"
+
+#include <iosfwd>
+
+namespace qorn {
+
+// A command cannot be done.
+class DriveError : public std::runtime_error {
+public:
+    template <typename... Args>
+    explicit DriveError(fmt::format_string<Args...> format, Args&&... args)
+        : runtime_error(fmt::format(format, std::forward<Args>(args)...))
+    {
+    }
+};
+
+class Driver {
+public:
+    static constexpr int framesPerSecond = 60;
+
+    // Without a data folder among the options, it plays in a temporary one.
+    Driver(const Options& options, std::ostream& output);
+    ~Driver();
+
+    // Before the game starts: puts "key<TAB>value" lines in the save. A value that is wholly an integer is stored as
+    // one; double quotes round a value make it a text.
+    void Preload(std::string_view lines);
+
+    // Starts the game and runs its first frame, unless that has been done.
+    void Start();
+    void Stop();
+    void Restart();
+
+    // The game has ended itself. No more frames run until it is restarted.
+    bool HasQuit() const;
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+
+    // Asks before each frame. False when the time ran out first.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+    // Positions are screen pixels from the bottom left, as the game has them; scripts count from the top left.
+    // Each gesture ends with a frame in which no finger is down.
+    void Tap(Vec2 position);
+    void Hold(Vec2 position, double seconds);
+    void Drag(Vec2 from, Vec2 to);
+    void Pinch();
+    void Back();
+    Vec2 FlipY(Vec2 position) const { return {position.x, window.size.AsVec2().y - position.y}; }
+
+    void Screenshot(const std::filesystem::path& file);
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
+
+    ManualClock clock;
+    ManualWindow window;
+    TouchTracker fingers;
+    SilentAudio audio;
+    FixedDevice device;
+    Settings settings; // read at each start
+    std::vector<std::string> errors;
+    std::ostream& output;
+
+private:
+    struct Session;
+
+    void StepOnce();
+    void StepUntilFingersAreUp();
+
+    const std::optional<TemporaryFolder> temporaryFolder;
+    const std::filesystem::path dataFolder;
+    const bool developer;
+    const LogListener listener;
+    OffscreenGraphics graphics{window};
+    std::unique_ptr<Session> session;
+};
+
+} // namespace qorn
