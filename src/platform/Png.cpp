@@ -6,9 +6,10 @@ namespace qorn {
 
 std::optional<PixelSize> PngSize(std::string_view bytes)
 {
+    constexpr std::size_t chunkNameOffset = 12;
     constexpr std::size_t widthOffset = 16;
     constexpr std::size_t heightOffset = 20;
-    if (!bytes.starts_with("\x89PNG") || bytes.size() < heightOffset + 4)
+    if (!bytes.starts_with("\x89PNG") || bytes.size() < heightOffset + 4 || bytes.substr(chunkNameOffset, 4) != "IHDR")
         return std::nullopt;
 
     const auto bigEndianAt = [bytes](std::size_t offset) {

@@ -7,10 +7,7 @@
 
 namespace qorn {
 
-GlGraphics::GlGraphics(const Window& screen, std::launch decoding) : screen(screen), decoding(decoding)
-{
-    StartImageCodec();
-}
+GlGraphics::GlGraphics(const Window& screen, std::launch decoding) : screen(screen), decoding(decoding) {}
 
 std::optional<Image> GlGraphics::DecodeImage(std::string_view bytes)
 {

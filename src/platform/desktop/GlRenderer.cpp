@@ -80,6 +80,27 @@ void Premultiply(Image& image)
     }
 }
 
+// The next mipmap, in place. A software driver takes many times longer over it.
+void Halve(Image& image)
+{
+    const PixelSize half{std::max(image.size.width / 2, 1), std::max(image.size.height / 2, 1)};
+    const std::size_t row = image.size.width * bytesPerPixel;
+    const std::size_t right = image.size.width > 1 ? bytesPerPixel : 0;
+    const std::size_t down = image.size.height > 1 ? row : 0;
+    std::uint8_t* to = image.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* from = &image.pixels[row * 2 * y];
+        for (int x = 0; x < half.width; ++x, from += 2 * bytesPerPixel) {
+            std::uint8_t mean[bytesPerPixel];
+            for (std::size_t i = 0; i < bytesPerPixel; ++i)
+                mean[i] = (from[i] + from[i + right] + from[i + down] + from[i + down + right] + 2) / 4;
+            to = std::ranges::copy(mean, to).out;
+        }
+    }
+    image.size = half;
+    image.pixels.resize(bytesPerPixel * half.width * half.height);
+}
+
 void TurnUpsideDown(Image& image)
 {
     const std::size_t row = image.size.width * bytesPerPixel;
@@ -138,18 +159,23 @@ void GlTexture::Upload() const
         LogError("A picture of {} x {} pixels is damaged", size.width, size.height);
         image = Image{{1, 1}, {0, 0, 0, 0}};
     }
-    Premultiply(*image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->size.width, image->size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->pixels.data());
-
+    // Told of the mipmaps first, a driver allocates the texture once.
     const bool smooth = filter == TextureFilter::Linear;
+    const int lastLevel = smooth ? smallestMipLevel : 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smooth ? smallestMipLevel : 0);
-    if (smooth)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+
+    Premultiply(*image);
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image->size.width, image->size.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image->pixels.data());
+        if (level == lastLevel || image->size == PixelSize{1, 1})
+            break;
+        Halve(*image);
+    }
 }
 
 GlRenderer::GlRenderer()

@@ -3,6 +3,7 @@
 #include "platform/Png.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace qorn {
 namespace {
@@ -18,27 +19,24 @@ bool FitsATexture(PixelSize size)
     return size.width > 0 && size.width <= longestSide && size.height > 0 && size.height <= longestSide;
 }
 
-Surface Load(std::string_view bytes)
+// Straight from libpng into the image: going by way of a surface would copy the whole atlas at start-up.
+std::optional<Image> DecodePng(std::string_view bytes, PixelSize size)
+{
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!FitsATexture(size) || !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Image image{size, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    return image;
+}
+
+std::optional<Image> DecodeJpeg(std::string_view bytes)
 {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (!stream)
-        return nullptr;
-    if (const std::optional<PixelSize> size = PngSize(bytes))
-        return Surface(FitsATexture(*size) ? IMG_LoadPNG_RW(stream.get()) : nullptr);
-    return Surface(IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : nullptr);
-}
-
-} // namespace
-
-void StartImageCodec()
-{
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
-
-std::optional<Image> DecodePngOrJpeg(std::string_view bytes)
-{
-    Surface surface = Load(bytes);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    Surface surface(stream && IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : nullptr);
+    if (surface)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || !FitsATexture({surface->w, surface->h}))
         return std::nullopt;
@@ -46,6 +44,14 @@ std::optional<Image> DecodePngOrJpeg(std::string_view bytes)
     // Rows of four-byte pixels need no padding.
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     return Image{{surface->w, surface->h}, {pixels, pixels + std::ptrdiff_t{surface->pitch} * surface->h}};
+}
+
+} // namespace
+
+std::optional<Image> DecodePngOrJpeg(std::string_view bytes)
+{
+    const std::optional<PixelSize> size = PngSize(bytes);
+    return size ? DecodePng(bytes, *size) : DecodeJpeg(bytes);
 }
 
 std::optional<std::string> EncodePng(Image image)

@@ -1,12 +1,9 @@
-// Picture files, through SDL2_image.
+// Picture files. A PNG may be decoded on any thread.
 #pragma once
 
 #include "platform/Graphics.h"
 
 namespace qorn {
-
-// Call before the others are used from more than one thread.
-void StartImageCodec();
 
 // Nothing for other formats, or for a picture too large to be a texture.
 std::optional<Image> DecodePngOrJpeg(std::string_view bytes);
