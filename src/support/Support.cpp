@@ -1,6 +1,7 @@
 #include "support/Support.h"
 
 #include "engine/SceneObject.h"
+#include "support/AndroidUtils.h"
 #include "support/ConfigHandler.h"
 #include "support/Data.h"
 #include "support/DeviceHelper.h"
@@ -18,6 +19,8 @@ void InstallSupport()
 {
     SceneObject& home = SceneObject::Create("[Support]");
     home.KeepAcrossScenes();
+    home.Add<AndroidUtils>();
+    home.Add<GooglePlayHelper>();
     home.Add<Data>();
     home.Add<Kestrune::ConfigHandler>();
     home.Add<Kestrune::TextHandler>();

@@ -1,0 +1,83 @@
+// The central controller of the main scene. When it starts it loads the tables and the player's record and has every
+// screen built, once; from then on it runs the main loop, the play clocks and the time trial. Its fields are the
+// state that the screens share. It must be the scene's youngest component, so that it starts after the others.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Single.h"
+
+#include <array>
+#include <vector>
+
+namespace qorn {
+
+class NuiRoot;
+
+// A board that has zoomed out from a puzzle to the map is still PLAYING_GAME.
+enum class GameStatus { START_MENU, PLAYING_GAME, MAP_SELECTION };
+
+// A race to find all the words of one section again within its target time.
+enum class TimeTrial { None, Requested, Running, Won, Lost };
+
+class Example : public Component, public Single<Example> {
+public:
+    NuiRoot* root = nullptr;
+
+    GameStatus gameStatus = GameStatus::START_MENU;
+    GameStatus newGameStatus = GameStatus::START_MENU;         // see FrontEnd::FadeTo
+    std::vector<GameStatus> menuArray{GameStatus::START_MENU}; // the first statuses of this run
+    int gomodegridsize = 0;                                    // letters to a side of the quick puzzle in play
+
+    bool updateTimeFlag = false;       // the puzzle clock runs
+    bool allowRegenUpdateFlag = false; // tokens regenerate; sales and daily rewards are looked for
+    bool moreInformationFlag = false;  // the help button opens one article, not the whole desk
+    float advertTime = 0;              // seconds until the next advert may show
+
+    TimeTrial TTStatus = TimeTrial::None;
+    int TTTime = 0;                        // seconds left
+    bool flashTTTime = false;              // so few that the clock flashes
+    std::array<bool, 20> tempWordStatus{}; // the section's words that have been found in this trial
+
+    // Running, won or lost: the board shows the trial's words in place of the record's.
+    bool InTimeTrial() const { return TTStatus >= TimeTrial::Running; }
+
+    // Brings back the usual clock and word list.
+    void EndTimeTrial();
+
+    void SetupAllExternalData();
+
+    // The configuration of the player's A/B group.
+    void ReloadConfig();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void BuildScreens();
+    void StartServices();
+    void SaveAndFlush();
+
+    void TickTokens(float dt);
+    void UpdateStartMenu(float dt);
+    void UpdateMap();
+    void UpdatePlay(float dt);
+    void RunPuzzleClock(float dt);
+    void StartRequestedTimeTrial();
+    void RunTimeTrial(float dt);
+
+    bool ready = false; // start-up ran to its end
+
+    // Seconds gathered towards the next tick.
+    float timeDelta = 0;
+    float timeDelta5 = 0;
+    float tokentimeDelta = 0;
+
+    bool DoneTapjoyPlacementOnBootup = false;
+    float DelayOnTapjoyPlacementOnBootup = 2;
+};
+
+} // namespace qorn

@@ -1,0 +1,76 @@
+#include "shell/Renderers.h"
+
+#include "ui/SpriteExample.h"
+#include "ui/TouchBox.h"
+
+namespace qorn {
+namespace {
+
+constexpr float referenceAspect = 0.666667f;
+constexpr float referenceHalfHeight = 512;
+constexpr float referenceWidth = 682;
+
+// The band of the screen's height that holds the grid, and the share of the reference width that it fills.
+constexpr float gridBandBottom = 0.215f;
+constexpr float gridBandHeight = 0.648f;
+constexpr float gridWidthShare = 0.97f;
+constexpr float gridHalfHeight = 332;
+
+} // namespace
+
+Renderers::Renderers()
+    : Component(Stage::Never), mainCamera(NuiCamera::Create("referenceCamera", referenceHalfHeight)),
+      referenceCamera(mainCamera.camera),
+      gridCamera(NuiCamera::Create("gridCamera", gridHalfHeight, {0, gridBandBottom, 1, gridBandHeight})),
+      atlas(TextureAtlasAsset::Load("Atlas")), font(FontSheetAsset::Load("Font")),
+      backgroundBlendRenderer(NuiControlRenderer::Create("backgroundBlend", DrawLayer::Background, mainCamera, atlas)),
+      gridBlendRenderer(
+          NuiControlRenderer::Create("gridBlend", DrawLayer::GridBars, gridCamera, atlas, &referenceCamera)),
+      gridFontRenderer(
+          NuiControlRenderer::Create("gridFont", DrawLayer::GridLetters, gridCamera, font, &referenceCamera)),
+      mainBlendRenderer(NuiControlRenderer::Create("mainBlend", DrawLayer::MainPictures, mainCamera, atlas)),
+      fontRenderer(NuiControlRenderer::Create("mainFont", DrawLayer::MainFont, mainCamera, font)),
+      fadeBlendRenderer(NuiControlRenderer::Create("fadeBlend", DrawLayer::Dim, mainCamera, atlas)),
+      popupBlendRenderer(NuiControlRenderer::Create("popupBlend", DrawLayer::PopupPictures, mainCamera, atlas)),
+      popupFontRenderer(NuiControlRenderer::Create("popupFont", DrawLayer::PopupFont, mainCamera, font)),
+      popupTrophyRenderer(NuiControlRenderer::Create("popupTrophy", DrawLayer::TrophyPictures, mainCamera, atlas)),
+      trophyFontRenderer(NuiControlRenderer::Create("trophyFont", DrawLayer::TrophyFont, mainCamera, font)),
+      fadeOblongRenderer(NuiControlRenderer::Create("fadeOblong", DrawLayer::FadeBars, mainCamera, atlas))
+{
+}
+
+void Renderers::Awake()
+{
+    FitCameras();
+    TouchBox::SetOrthoSize(referenceCamera.ViewSize());
+    for (NuiControlRenderer* renderer :
+         {&backgroundBlendRenderer, &gridBlendRenderer, &gridFontRenderer, &mainBlendRenderer, &fontRenderer,
+          &fadeBlendRenderer, &popupBlendRenderer, &popupFontRenderer, &popupTrophyRenderer, &trophyFontRenderer,
+          &fadeOblongRenderer})
+        renderer->CalculateOrthoSizes();
+    SpriteExample::Create(mainCamera, gridCamera, *atlas, font);
+}
+
+void Renderers::FitCameras()
+{
+    realAspectRatio = referenceCamera.Aspect();
+    realorthographicSize = referenceCamera.orthographicSize;
+    orthosizescalefactor = referenceAspect / realAspectRatio;
+    SetupGridCamera();
+    if (orthosizescalefactor > 1)
+        referenceCamera.orthographicSize *= orthosizescalefactor;
+}
+
+void Renderers::SetupGridCamera()
+{
+    Rect& viewport = gridCamera.camera.viewport;
+    viewport.width = referenceWidth / (realorthographicSize * 2 * realAspectRatio) * gridWidthShare;
+    viewport.x = (1 - viewport.width) / 2;
+    if (viewport.width > 1) {
+        const float height = gridBandHeight / viewport.width;
+        viewport = {0, gridBandBottom + (gridBandHeight - height) / 2, 1, height};
+    }
+    BaseGridRect = viewport;
+}
+
+} // namespace qorn

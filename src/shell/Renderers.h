@@ -1,0 +1,53 @@
+// The main scene's cameras, and the layers that every screen makes its controls on.
+//
+// Screens are laid out for 2:3, in 682.67 x 1024 units. A narrower screen keeps that width and shows more height;
+// a wider one keeps the height and shows more width.
+#pragma once
+
+#include "engine/Single.h"
+#include "ui/NuiControlRenderer.h"
+
+namespace qorn {
+
+class Renderers : public Component, public Single<Renderers> {
+public:
+    Renderers();
+
+    // Over the whole screen; it draws every layer but the grid's.
+    NuiCamera& mainCamera;
+    Camera& referenceCamera;
+
+    // The window on the letters and the map. The board moves and zooms it.
+    NuiCamera& gridCamera;
+
+    const std::shared_ptr<TextureAtlasAsset> atlas;
+    const std::shared_ptr<FontSheetAsset> font;
+
+    // Back to front.
+    NuiControlRenderer& backgroundBlendRenderer;
+    NuiControlRenderer& gridBlendRenderer; // tint panels and bars, told apart by depth
+    NuiControlRenderer& gridFontRenderer;
+    NuiControlRenderer& mainBlendRenderer;
+    NuiControlRenderer& fontRenderer;
+    NuiControlRenderer& fadeBlendRenderer;
+    NuiControlRenderer& popupBlendRenderer;
+    NuiControlRenderer& popupFontRenderer;
+    NuiControlRenderer& popupTrophyRenderer;
+    NuiControlRenderer& trophyFontRenderer;
+    NuiControlRenderer& fadeOblongRenderer;
+
+    float realAspectRatio = 0;      // of the screen
+    float realorthographicSize = 0; // of the reference camera, before it was fitted to the screen
+    float orthosizescalefactor = 1; // above 1 on a screen narrower than 2:3
+    Rect BaseGridRect;              // the grid camera's viewport at rest
+
+    void SetupGridCamera();
+
+protected:
+    void Awake() override;
+
+private:
+    void FitCameras();
+};
+
+} // namespace qorn
