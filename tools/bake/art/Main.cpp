@@ -53,3 +53,9 @@ int main(int argc, char** argv)
         return 1;
     }
 }
+
+// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() // NOLINT: the checker chose the name
+{
+    return "leak:libfontconfig";
+}
