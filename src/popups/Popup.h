@@ -1,0 +1,164 @@
+// The game's one modal overlay. It shows one thing at a time: a piece of news, or a page of a small menu tree.
+//
+//   queued -> PRESTART (the kind's delay) -> START (drawn) -> WAITING_FOR_INPUT -> DISMISS_POPUP
+//                                                               ^          |
+//                                                               +- GOTO_MENU (the top page is drawn)
+//
+// Popup knows when to draw; what a kind looks like and what its buttons do is up to its PopupPage.
+// Requests only set the state, and take effect in the next processPopup.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Single.h"
+#include "popups/BoundedList.h"
+#include "popups/PopupKind.h"
+#include "popups/QuestBanner.h"
+
+#include <memory>
+
+namespace qorn {
+
+class NuiRoot;
+class PopupPage;
+struct PopupControls;
+
+enum class popupstatus { PRESTART, START, WAITING_FOR_INPUT, DISMISS_POPUP, GOTO_MENU };
+
+// What the puzzle clock does once the popup has gone.
+enum class PuzzleClock { Stopped, Running };
+
+class Popup : public Component, public Single<Popup> {
+public:
+    using popupid = qorn::popupid;
+    using popupstatus = qorn::popupstatus;
+
+    Popup();
+    ~Popup() override;
+
+    // For the rest of the game.
+
+    // Shows the kind after those already waiting; an eleventh is dropped. The help flag is one for the whole queue.
+    void QueueAPopup(popupid type, bool includehelp = false);
+
+    // Shows the kind in the next frame, ahead of the queue, and stops the puzzle clock.
+    void Open(popupid type, bool includehelp = false);
+
+    // The first step of every frame.
+    void processPopup();
+
+    void processXButtonPress();
+    void processBackButtonPress();
+
+    // Back where the back button shows, and close elsewhere.
+    void PressBackKey();
+
+    // Up, and past its start delay.
+    bool IsShowing() const { return doingPopup && popupStatus != popupstatus::PRESTART; }
+    bool IsShowing(popupid type) const { return doingPopup && popupID == type; }
+    bool IsQueued(popupid type) const;
+    bool IsIdle() const { return !doingPopup && queue.empty(); }
+    bool doingQuestPopup() const { return banner.IsRunning(); }
+
+    // Whether the mini game that earns a token may be offered.
+    static bool usingUnlockable();
+
+    // Switch the game's own controls off and on. The overlay does both by itself.
+    void DisableLotsOfButtons();
+    void restoreDisabledButtons();
+
+    // For pages.
+
+    // False, and nothing happens, when twenty pages are open already.
+    bool Push(popupid page);
+    void ReplaceTop(popupid page);
+    void StepBack(); // silently; closes the popup when no page lies below
+    int PageCount() const { return static_cast<int>(pageStack.size()); }
+
+    void Dismiss(PuzzleClock clock);
+    void DismissNow(PuzzleClock clock); // without waiting for the next frame
+    void ReturnToStartMenu();           // dismisses now, and fades to the start menu
+
+    // Returns every control to the layout it was made with, and hides all but the frame and its title.
+    // This is done before each drawing.
+    void TurnOffEverything();
+
+    // Makes a page that serves the given kinds.
+    template <typename Page, typename... Args>
+    Page& Install(std::initializer_list<popupid> kinds, Args&&... args)
+    {
+        auto page = std::make_unique<Page>(std::forward<Args>(args)...);
+        Page& made = *page;
+        Adopt(std::move(page), kinds);
+        return made;
+    }
+    bool HasPage(popupid type) const { return pageOfKind[static_cast<std::size_t>(type)] != nullptr; }
+
+    PopupControls& Controls() { return *controls; }
+
+    bool doingPopup = false;
+    popupstatus popupStatus = popupstatus::START;
+    popupid popupID = popupid::NONE; // now showing, or last shown
+    float popupTimer = 0;            // seconds since the popup started; a page may restart it
+    bool includehelpbutton = false;
+    bool restartTimerFlag = false;  // the puzzle clock runs after the dismissal
+    bool menuFromPopup = false;     // the screen fade reopens the pause menu
+    bool backToMapModeFlag = false; // go to the map once there is nothing more to show
+    int currentAchievement = 0;     // the table row that was current when this popup was queued
+    int UnreadhelpMessages = 0;
+    QuestBanner banner;
+
+    // What pages of different families, and the outside services, tell one another.
+    int whichTrophySet = 0;
+    bool setSpecialBackgroundFlag = false; // the next page of a trophy set celebrates
+    int questGroup = 0;                    // the group of quests just finished
+    bool tryProductsAgain = false;         // the store has answered since the popup started
+    bool advertforTokens = false;          // the video now showing pays a token, and not coins
+    std::string PurchaseID;                // the last purchase's name for analytics
+
+private:
+    friend struct Popup2;
+
+    struct Request {
+        popupid kind = popupid::NONE;
+        int achievement = 0;
+    };
+
+    void Create(NuiRoot& root);
+    void BindButtons();
+    void Adopt(std::unique_ptr<PopupPage> page, std::initializer_list<popupid> kinds);
+    PopupPage* PageOf(popupid type) const { return pageOfKind[static_cast<std::size_t>(type)]; }
+    PopupPage* ListeningPage() const;
+    void PressButton(int button);
+
+    bool ReturnToMapIfDue();
+    void Dequeue();
+    void WaitOutDelay();
+    void StartPopup();
+    void DrawTopPage();
+    void WaitForInput();
+    void FinishDismissal();
+    void LeavePage();
+    void ShowUnreadMark();
+
+    BoundedList<Request, 10> queue;
+    BoundedList<popupid, 20> pageStack;
+    float popupDelayTimer = 0;
+    float helpPollDelay = 0;
+    bool offersHelp = false;
+
+    std::unique_ptr<PopupControls> controls;
+    std::vector<std::unique_ptr<PopupPage>> pages;
+    std::array<PopupPage*, PopupKind::count> pageOfKind{};
+    PopupPage* drawnPage = nullptr;
+};
+
+// The overlay's stateless companion.
+struct Popup2 {
+    // Builds the controls and the pages. Popup, the renderers and the board's palette must exist.
+    static void CreatePopup(NuiRoot& root);
+
+    // Queues the quest tracker's latest progress text for the banner.
+    static void QueueAQuestProgress();
+};
+
+} // namespace qorn

@@ -1,0 +1,95 @@
+// What one kind of popup, or a few alike, looks like and does. A page overrides the hooks that it needs:
+//
+//     class GreetingPage : public PopupPage {
+//         void Draw() override
+//         {
+//             Title(Message("helloMess"));
+//             Text(1, Message("welcomeMess")).Y(200).Scale(0.6f);
+//             Button(0, Message("okMess")).Y(-250);
+//         }
+//         void Press(int) override { popup.Dismiss(PuzzleClock::Running); }
+//     };
+//     popup.Install<GreetingPage>({popupid::GREETING});
+//
+// Before a drawing the overlay has switched the game's controls off, shown its frame, reset every control, set
+// `popupID` and begun WAITING_FOR_INPUT. The back button shows if a page lies below. A drawing may undo any of that.
+// A page is made after the controls, so its constructor can bind those that only it uses.
+#pragma once
+
+#include "popups/Placed.h"
+#include "popups/Popup.h"
+#include "popups/PopupControls.h"
+#include "support/TextHandler.h"
+
+namespace qorn {
+
+class PopupPage {
+public:
+    virtual ~PopupPage() = default;
+
+    // The kind was queued or opened. The page stack is empty; a menu pushes itself here.
+    virtual void Start() { Draw(); }
+
+    // The kind has come to the top of the page stack.
+    virtual void Draw() {}
+
+    // Each frame after a drawing. Build no strings here unless something has changed.
+    virtual void Wait() {}
+
+    // A numbered button, the yes or no button, and a page arrow (-1 or 1).
+    virtual void Press(int /*button*/) {}
+    virtual void Answer(bool /*yes*/) {}
+    virtual void TurnPage(int /*step*/) {}
+
+    // Once for each drawing, when the page goes for whatever reason: another page, or a dismissal.
+    virtual void Leave() {}
+
+    // Every installed page hears this once the overlay has closed, whichever was showing. It may queue popups.
+    virtual void Dismissed() {}
+
+    // What the numbered button being pressed will sound like. Press may change it.
+    std::string_view pressSound;
+
+protected:
+    PopupPage() : popup(Popup::comp()), ui(popup.Controls()) {}
+
+    popupid Kind() const { return popup.popupID; }
+
+    // Each of these shows a control. Titles, labels and captions are centred, and shrink to fit.
+    Placed<NuiText> Title(std::string_view text, float scale = 0.85f);
+    Placed<NuiFlowingText> Text(int number, std::string_view text); // 1 to 8; dark, at scale 0.5, 590 wide
+    Placed<NuiButton> Button(int number, std::string_view label, float labelScale = 0.75f);
+    Placed<NuiButton> Button(int number, std::string_view label, std::string_view secondLine);
+    Placed<NuiButton> Button(const PopupControls::SmallButton& button, std::string_view caption);
+    Placed<NuiButton> Continue(float y); // button 0
+    Placed<NuiMultiPicture> Sticker(const PopupControls::Sticker& sticker, std::string_view caption);
+    Placed<NuiPicture> StatusLevel(int level); // the panel that names the player's rank
+    void Statistic(int row, std::string_view label, std::string_view value, Colour colour = PopupColours::statistic);
+
+    // The same controls, to change or hide them later.
+    NuiFlowingText* Text(int number) const { return ui.popuptext.at(number - 1); }
+    NuiButton* Button(int number) const { return ui.popupButton.at(number).control; }
+
+    // From 0 at that moment of the popup's timer to 1 half a second later.
+    float FadeIn(float from) const;
+
+    // The alpha of a highlighted control: a triangle wave over the popup's timer.
+    float Flash() const;
+
+    // Shows the Continue button from that moment on, fading it in. For Wait.
+    void FadeInContinue(float from, float y);
+
+    // Dismisses the popup with the close button's sound, in place of the usual one. For Press.
+    void Close(PuzzleClock clock);
+
+    // True when the player has that many coins. Otherwise it goes to the page that offers more.
+    bool CanAfford(int coins);
+
+    static std::string Coins(int amount); // "50 Coins"
+    static std::string Cost(int coins);   // "Cost: 50 Coins"
+
+    Popup& popup;
+    PopupControls& ui;
+};
+
+} // namespace qorn

@@ -1,0 +1,38 @@
+// The strip that slides down from the top of the screen when a quest has moved on. It has a queue of its own,
+// and runs whether or not a popup is up.
+#pragma once
+
+#include "popups/BoundedList.h"
+
+#include <string>
+
+namespace qorn {
+
+class NuiContainer;
+class NuiFlowingText;
+class NuiPicture;
+class NuiRoot;
+
+class QuestBanner {
+public:
+    void Create(NuiRoot& root);
+
+    // When ten are waiting, the second oldest makes room. An empty message is never shown.
+    void Queue(std::string message);
+    void Step();
+
+    bool IsRunning() const { return timeLeft > 0; }
+    bool IsIdle() const { return !IsRunning() && waiting.empty(); }
+
+private:
+    void ShowNext();
+    void Slide();
+
+    BoundedList<std::string, 10> waiting;
+    float timeLeft = 0;
+    NuiContainer* container = nullptr;
+    NuiPicture* background = nullptr;
+    NuiFlowingText* progress = nullptr;
+};
+
+} // namespace qorn
