@@ -35,6 +35,8 @@ struct GridShape {
     }
 };
 
+inline constexpr int minWordLength = 3;
+
 namespace MainSet {
 inline constexpr std::string_view table = "QORN_puzzle";
 inline constexpr GridShape shape{.sectionSide = 13, .sectionsAcross = 19};

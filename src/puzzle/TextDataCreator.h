@@ -51,7 +51,7 @@ public:
     const std::string& getNameWordNoSpaces(int n) const { return HiddenName(n).letters; }
     int getNameCoords(int n, int coord) const;
     const std::string& getTrophyWord(int n) const { return Trophy(n).word; }
-    std::string getTrophyWordNoSpaces(int n) const { return removespaces(Trophy(n).word); }
+    std::string getTrophyWordNoSpaces(int n) const;
     std::string getTrophyWordToPrint(int n) const;
     const std::string& GetTrophyCollectionName(int n) const { return Trophy(n).collectionname; }
 

@@ -1,0 +1,277 @@
+#include "puzzle/PuzzleParser.h"
+
+#include "support/TextUtils.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+namespace qorn {
+namespace {
+
+constexpr int namesPerRow = 10;
+
+// Unwinds the reading of a table. It never leaves this file.
+struct Malformed {
+    std::string why;
+};
+
+// One line of a table, cut into cells. Cell 0 is its tag.
+class Row {
+public:
+    Row(std::string_view line, int index) : cells(Cells(line)), index(index) {}
+
+    [[noreturn]] void Fail(std::string_view why) const
+    {
+        throw Malformed{fmt::format("{} row {}: {}", cells.front(), index, why)};
+    }
+
+    std::string_view Text(int cell) const
+    {
+        if (cell >= std::ssize(cells))
+            Fail(fmt::format("cell {} is missing", cell));
+        return cells[cell];
+    }
+
+    int Number(int cell) const { return ParseInt(Text(cell)).value_or(0); }
+
+    int Number(int cell, int least, int most) const
+    {
+        const int number = Number(cell);
+        if (number < least || number > most)
+            Fail(fmt::format("\"{}\" is not from {} to {}", Text(cell), least, most));
+        return number;
+    }
+
+    std::string_view Letters(int count) const
+    {
+        const std::string_view letters = Text(1);
+        if (std::ssize(letters) != count || !std::ranges::all_of(letters, [](char c) { return c >= 'A' && c <= 'Z'; }))
+            Fail(fmt::format("it needs {} letters from A to Z", count));
+        return letters;
+    }
+
+    Placement Coordinates(int cell) const
+    {
+        const auto parts = Split(Text(cell), ",", EmptyPieces::Drop);
+        if (parts.size() != 4)
+            Fail(fmt::format("\"{}\" is not four coordinates", Text(cell)));
+        const auto number = [&](int part) { return ParseInt(parts[part]).value_or(0); };
+        return {{number(0), number(1)}, {number(2), number(3)}};
+    }
+
+private:
+    std::vector<std::string_view> cells;
+    int index;
+};
+
+std::vector<Row> Rows(std::string_view text, std::string_view tag, int least, int most)
+{
+    std::vector<Row> rows;
+    for (const std::string_view line : Kestrune::TextUtils::Lines(WithoutByteOrderMark(text), {.require = {tag}}))
+        rows.emplace_back(line, static_cast<int>(rows.size()));
+    if (std::ssize(rows) < least || std::ssize(rows) > most)
+        throw Malformed{
+            fmt::format("{} rows are tagged {}: too {}", rows.size(), tag, std::ssize(rows) < least ? "few" : "many")};
+    return rows;
+}
+
+std::vector<Row> Rows(std::string_view text, std::string_view tag, int count)
+{
+    return Rows(text, tag, count, count);
+}
+
+Row LastRow(std::string_view text, std::string_view tag)
+{
+    return Rows(text, tag, 1, std::numeric_limits<int>::max()).back();
+}
+
+// The square of letters in which a word's coordinates count.
+struct Square {
+    std::string_view letters;
+    int stride;
+    GridCell corner;
+    int side;
+
+    bool Spells(const PuzzleWord& word) const
+    {
+        const Placement& place = word.place;
+        if (!place.IsWithin({}, side) || !place.IsStraight() || place.Length() != std::ssize(word.letters))
+            return false;
+        for (int i = 0; i < place.Length(); ++i) {
+            const GridCell cell = corner + place.At(i);
+            if (letters[cell.y * stride + cell.x] != word.letters[i])
+                return false;
+        }
+        return true;
+    }
+};
+
+PuzzleWord ReadWord(std::string_view written, const Row& coordinates, int cell, const Square& square)
+{
+    PuzzleWord word(written, coordinates.Coordinates(cell));
+    if (std::ssize(word.letters) < minWordLength)
+        coordinates.Fail(fmt::format("{} is too short", written));
+    if (!square.Spells(word))
+        coordinates.Fail(fmt::format("{} does not lie at {}", written, coordinates.Text(cell)));
+    return word;
+}
+
+PuzzleData ReadPuzzle(const Row& words, const Row& coordinates, int maxWords, const Square& square)
+{
+    PuzzleData puzzle{.name = std::string(words.Text(2))};
+    const int count = words.Number(1, 1, maxWords);
+    puzzle.words.reserve(count);
+    for (int i = 0; i < count; ++i)
+        puzzle.words.push_back(ReadWord(words.Text(3 + i), coordinates, 1 + i, square));
+    return puzzle;
+}
+
+std::string ReadGrid(std::string_view text, int side)
+{
+    std::string letters;
+    for (const Row& row : Rows(text, "GRIDLINE", side))
+        letters += row.Letters(side);
+    return letters;
+}
+
+std::vector<PuzzleData> ReadSections(std::string_view text, std::string_view letters, GridShape shape, int totalWords)
+{
+    const auto words = Rows(text, "WORDDATA", shape.Sections());
+    const auto coordinates = Rows(text, "COORDS", shape.Sections());
+    std::vector<PuzzleData> sections;
+    int wordsSoFar = 0;
+    for (int i = 0; i < shape.Sections(); ++i) {
+        const Square square{letters, shape.Side(), shape.Origin(i), shape.sectionSide};
+        PuzzleData& section =
+            sections.emplace_back(ReadPuzzle(words[i], coordinates[i], MainSet::maxSectionWords, square));
+        section.firstwordiswordnumXinwholepuzzle = wordsSoFar;
+        wordsSoFar += static_cast<int>(section.words.size());
+    }
+    if (wordsSoFar != totalWords)
+        throw Malformed{fmt::format("the WORDDATA rows hold {} words, not {}", wordsSoFar, totalWords)};
+    return sections;
+}
+
+std::vector<PuzzleWord> ReadSecretWords(std::string_view text, const Square& grid)
+{
+    const Row words = LastRow(text, "STORYDATA");
+    const Row coordinates = LastRow(text, "STORYCOORDS");
+    std::vector<PuzzleWord> message;
+    for (int i = 0; i < MainSet::secretWords; ++i)
+        message.push_back(ReadWord(ToUpper(words.Text(2 + i)), coordinates, 1 + i, grid));
+    return message;
+}
+
+std::vector<PuzzleWord> ReadNames(std::string_view text, const Square& grid)
+{
+    const auto words = Rows(text, "TENNAMES", MainSet::names / namesPerRow);
+    const auto coordinates = Rows(text, "TENCOORDS", MainSet::names / namesPerRow);
+    std::vector<PuzzleWord> names;
+    for (std::size_t row = 0; row < words.size(); ++row)
+        for (int cell = 1; cell <= namesPerRow; ++cell)
+            names.push_back(ReadWord(ToUpper(words[row].Text(cell)), coordinates[row], cell, grid));
+    return names;
+}
+
+TrophyData ReadTrophy(const Row& row, std::span<const PuzzleData> sections)
+{
+    TrophyData trophy{.collectionnum = row.Number(1),
+                      .collectionname = std::string(row.Text(2)),
+                      .puzzlenum = row.Number(3, 0, MainSet::sections - 1),
+                      .word = std::string(row.Text(7))};
+    const PuzzleData& section = sections[trophy.puzzlenum];
+    for (int i = 0; i < std::ssize(section.words); ++i)
+        if (ToUpper(section.words[i].written) == trophy.word)
+            trophy.wordnuminwholepuzzle = section.firstwordiswordnumXinwholepuzzle + i;
+    return trophy;
+}
+
+// One number for each section, laid out like the map.
+std::array<int, MainSet::sections> ReadMap(std::string_view text, std::string_view tag)
+{
+    const auto rows = Rows(text, tag, MainSet::sectionsAcross);
+    std::array<int, MainSet::sections> numbers{};
+    for (int i = 0; i < MainSet::sections; ++i)
+        numbers[i] = rows[i / MainSet::sectionsAcross].Number(1 + i % MainSet::sectionsAcross);
+    return numbers;
+}
+
+MainPuzzle ReadMain(std::string_view text)
+{
+    MainPuzzle puzzle{.letters = ReadGrid(text, MainSet::side)};
+    const Square grid{puzzle.letters, MainSet::side, {}, MainSet::side};
+    puzzle.sections = ReadSections(text, puzzle.letters, MainSet::shape, MainSet::sectionWords);
+    puzzle.secretWords = ReadSecretWords(text, grid);
+    puzzle.names = ReadNames(text, grid);
+    for (const Row& row : Rows(text, "TROPHYDATA", MainSet::trophies))
+        puzzle.trophies.push_back(ReadTrophy(row, puzzle.sections));
+    puzzle.targetSeconds = ReadMap(text, "PUZZLETIME");
+    puzzle.tokenCosts = ReadMap(text, "TOKENCOST");
+    puzzle.sectionRewards = ReadMap(text, "SECTIONREWARDS");
+    const Row questRewards = LastRow(text, "QUESTREWARDS");
+    for (int i = 0; i < MainSet::questRewards; ++i)
+        puzzle.questRewards[i] = questRewards.Number(1 + i);
+    return puzzle;
+}
+
+KidsPuzzles ReadKids(std::string_view text)
+{
+    KidsPuzzles puzzles{.letters = ReadGrid(text, KidsSet::side)};
+    puzzles.sections = ReadSections(text, puzzles.letters, KidsSet::shape, KidsSet::words);
+    return puzzles;
+}
+
+QuickPuzzles ReadQuick(std::string_view text)
+{
+    const auto sizes = Rows(text, "PUZZLESIZE", QuickSet::levels, QuickSet::capacity);
+    const int count = static_cast<int>(sizes.size());
+    const auto grids = Rows(text, "LETTERGRID", count);
+    const auto words = Rows(text, "WORDDATA", count);
+    const auto coordinates = Rows(text, "COORDS", count);
+
+    QuickPuzzles puzzles;
+    for (int i = 0; i < count; ++i) {
+        const int side = sizes[i].Number(1, QuickSet::minSide, QuickSet::maxSide);
+        const std::string_view letters = grids[i].Letters(side * side);
+        PuzzleData level = ReadPuzzle(words[i], coordinates[i], QuickSet::maxWords, {letters, side, {}, side});
+        for (const PuzzleWord& word : level.words)
+            if (std::ssize(word.text) > QuickSet::maxWordLength)
+                words[i].Fail(fmt::format("{} is too long", word.written));
+        puzzles.letters.append(letters).append(QuickSet::lettersPerLevel - letters.size(), 'A');
+        puzzles.sides.push_back(side);
+        puzzles.levels.push_back(std::move(level));
+    }
+    return puzzles;
+}
+
+template <typename Table>
+Parsed<Table> Parse(Table (&read)(std::string_view), std::string_view text)
+{
+    try {
+        return {.table = read(text)};
+    } catch (Malformed& malformed) {
+        return {.error = std::move(malformed.why)};
+    }
+}
+
+} // namespace
+
+Parsed<MainPuzzle> ParseMainPuzzle(std::string_view text)
+{
+    return Parse(ReadMain, text);
+}
+
+Parsed<KidsPuzzles> ParseKidsPuzzles(std::string_view text)
+{
+    return Parse(ReadKids, text);
+}
+
+Parsed<QuickPuzzles> ParseQuickPuzzles(std::string_view text)
+{
+    return Parse(ReadQuick, text);
+}
+
+} // namespace qorn
