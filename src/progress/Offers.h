@@ -1,0 +1,51 @@
+// The timed incentives: promoting a sale, the four special offers for a player who runs low, and the daily reward.
+// None of them runs in kids mode or the Premium edition. The main loop calls the two per-frame operations.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Single.h"
+
+namespace qorn {
+
+// What is on the screen, as far as offers care.
+struct OfferScreen {
+    bool onMap = false;
+    bool headingForMap = false;
+    bool popupShowing = false;
+    bool shopping = false; // a store or purchase page is open, under which no offer ends
+    bool usingUnlockable = false;
+};
+
+class Offers : public Component, public Single<Offers> {
+public:
+    Offers() : Component(Stage::Never) {}
+
+    std::function<OfferScreen()> screen = [] { return OfferScreen{}; };
+    std::function<bool()> unlockableCheckInventory = [] { return false; };
+
+    void SeeIfPromoteASaleOrSpecialOfferPopup();
+    void DealWithGivingDailyRewards();
+
+    // Rolls the day over when a new one has begun. True when that earns a reward.
+    bool SeeIfDailyRewardToBeGiven();
+
+    // The day's allowances of adverts, from the configuration.
+    static void RefillAdvertAllowances();
+
+    struct DailyReward {
+        int tokens = 0;
+        int coins = 0; // before the coin doubler
+    };
+
+    // For day 1 to 5 of the streak.
+    static DailyReward RewardForDay(int day);
+
+private:
+    static constexpr double secondsBetweenUnlockables = 120;
+
+    bool PromoteUnlockable(const OfferScreen& showing);
+
+    double lastunlocakabletime = -secondsBetweenUnlockables;
+};
+
+} // namespace qorn
