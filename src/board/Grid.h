@@ -1,0 +1,166 @@
+// The board: a window of letters on the puzzle in play, which zooms out to a map of its sections.
+//
+// Grid joins small parts that know nothing of one another. ScrollWindow, Selection and MapZoom hold what the player
+// has done; TileWindow, WordBars and SectionMap draw it; BoardGeometry says where. Its own duties are spread over the
+// files of grid/.
+#pragma once
+
+#include "board/HudButtons.h"
+#include "board/MapZoom.h"
+#include "board/MenuScenery.h"
+#include "board/Palette.h"
+#include "board/ScrollWindow.h"
+#include "board/SectionMap.h"
+#include "board/Selection.h"
+#include "board/TileWindow.h"
+#include "board/WordBars.h"
+
+namespace qorn {
+
+enum class WordDirectionType;
+
+class Grid : public Component, public Single<Grid>, public HudButtons, public MenuScenery {
+public:
+    static constexpr int noSection = -1;
+
+    // Once each, in this order.
+    void Createbackground(NuiRoot& root);
+    void CreatePuzzleMap(NuiRoot& root);
+    void CreateGrid(NuiRoot& root);
+
+    // Gives the player's style to the controls of the board, the word list and the titles.
+    void AdjustVisualStyle();
+
+    // The main loop's steps, in its order. On the map only the first two are needed.
+    void DealWithToggleViewMode();
+    void ScrollAroundGrid();
+    void HighlightTouchedWordInGrid();
+    void UpdateMeshForGridText();
+    void HighlightWordsInGrid();
+
+    // The window. After it has moved, or the mode has changed, RefreshWindow does the two steps above it and renews
+    // the titles and the word list.
+    void MoveWindowTo(GridCell corner); // and stops it there
+    void updateValidGrids();
+    void getGridLetters();
+    void RefreshWindow();
+    void SetgridContainerHiddenRecursive(bool hidden); // letters and bars
+
+    // The views. Each switch takes a third of a second.
+    void SetMapMode();
+    void SetPuzzleMode(); // enters the current section, paying for it if it is locked
+    void setViewMode(float mode, float modeaim);
+    bool IsHeadingForMap() const { return viewModeAim == 1; } // or there already
+    void SetMapModeIconTextures();
+    void SetpuzzleMapContainerHiddenRecursive(bool hidden) { map.SetHidden(hidden); }
+    void startNavButtons();
+    void DealWithRateThisApp();
+    void DealWithGoInterstitials();
+
+    // Finding words. `wordnum` counts in the word list.
+    bool CheckIfWordIsInWordList(const Placement& line);
+    WordDirectionType GetWordDir(int wordnum) const;
+    void BounceAWordOutOfTheGrid(int wordnum);
+    void setWordsForTT();
+
+    // Where a letter of the window or a section's icon is drawn now: in screen pixels from the bottom left, or in the
+    // units of the other screens. An icon of the zoomed map may lie outside BoardPixels.
+    Vec2 PixelOfCell(GridCell cell) const;
+    Vec2 PixelOfSection(int section) const;
+    Vec2 PointOfCell(GridCell cell) const;
+    Rect BoardPixels() const;
+
+    // The sections in view: that of the top left cell, then those to its right, below it and below right.
+    // In quick mode the first is the level, from 0, which the start menu sets.
+    std::array<int, 4> validGrids{0, noSection, noSection, noSection};
+    int CurrentSection() const { return validGrids[0]; }
+
+    ScrollWindow window;
+    Selection selection;
+    MapZoom zoom;
+
+    float viewMode = 0; // from the puzzle, 0, to the map, 1
+    float viewModeAim = 0;
+    float GridBoxOffset = 0; // how far the board has been lowered
+
+    bool scrollmode = false;    // a finger has hold of the window
+    Vec2 scrollmodetouchingpos; // and is here
+
+    // In seconds. The main loop counts the first, and a touch restarts the first two.
+    float TimeDoingNothing = 0;
+    float timesincegridtouched = 0;
+    float timesincelastGoInterstitial = 0;
+    bool suppressChartboostThisTime = false; // skips the next rating prompt and interstitial
+
+    NuiMultiPicture* background = nullptr;
+    NuiContainer* gridContainer = nullptr;
+    NuiContainer* puzzleBackgroundContainer = nullptr; // the sections' tint
+    NuiContainer* navButtonsContainer = nullptr;
+    NuiTouchArea* gridtouch = nullptr;
+    NuiButton* resetButton = nullptr;
+    NuiButton* toggleButton = nullptr;
+
+    TileWindow tiles;
+    WordBars bars;
+    SectionMap map;
+
+protected:
+    void Update() override;
+
+private:
+    // The touch in progress. Points are in the units of the other screens.
+    struct Gesture {
+        Vec2 initialtouchpos;
+        Vec2 touchpos; // as far as scrolling or panning has followed it
+        Vec2 currenttouchpos;
+        double firsttouchtime = 0;
+        float modeWhenBegun = 0;
+        bool noscrollmodethistouch = false;
+        bool currentlytouching = false; // it has scrolled or held the window in this frame
+    };
+
+    // grid/Construction.cpp
+    void CreateTouchSurface(NuiRoot& root);
+    void CreateNavButtons(NuiRoot& root);
+    void CreateTokenTip(NuiRoot& root);
+
+    // grid/Window.cpp
+    LetterLayout Letters() const;
+    MapLayout Icons() const;
+    GridCell CurrentIcon() const;
+    void FindGridBoxOffset();
+    void MoveWindow();
+    void ProcessLetterSprites();
+    void TintSections(const LetterLayout& layout);
+
+    // grid/Touches.cpp
+    void TouchBegan(const CustomTouch& touch);
+    void TouchMoved(const CustomTouch& touch);
+    void TouchHeld(const CustomTouch& touch);
+    void TouchEnded(const CustomTouch& touch);
+    void TouchCanceled();
+    bool IsTouching(float view) const { return viewMode == view && gesture.modeWhenBegun == view; }
+    bool HoldStartsScroll(Vec2 point) const;
+    void DragWindow(Vec2 point);
+    void Pinched();
+
+    // grid/Views.cpp
+    bool PayForSection();
+    void AnimateView(float dt);
+    void ArriveAtMap();
+    void AnimateZoom(float dt);
+    bool OfferInterstitial();
+    void TapMap(GridCell icon);
+    void ShowTitleBox();
+
+    // grid/Matching.cpp
+    void BounceOutWord();
+
+    Gesture gesture;
+    GridCell lettersCorner; // where the window was when the tiles got their letters
+    bool rateThisAppFlag = false;
+    std::array<NuiPicture*, 4> puzzleBackgrounds{};
+    NuiText* tokenTipLabel = nullptr;
+};
+
+} // namespace qorn

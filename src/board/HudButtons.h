@@ -1,0 +1,28 @@
+// The bar across the top of the screen, and its four buttons. The HUD writes its counters on them.
+#pragma once
+
+#include "ui/Controls.h"
+
+namespace qorn {
+
+class HudButtons {
+public:
+    NuiMultiPicture* HudBar = nullptr; // a picture for each mode: main, kids, quick
+    NuiButton* timebackground = nullptr;
+    NuiButton* progressbackground = nullptr;
+    NuiButton* Tokensbackground = nullptr;
+    NuiButton* VCbackground = nullptr;
+    float HUDBoxOffset = 0; // how much higher the HUD stands on a tall screen
+
+    // Each makes its button pulse.
+    bool flashTime = false;
+    bool flashProgress = false;
+    bool flashTokens = false;
+    bool flashVC = false;
+
+protected:
+    void CreateHudButtons(NuiRoot& root);
+    void FlashHudButtons();
+};
+
+} // namespace qorn

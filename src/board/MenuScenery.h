@@ -1,0 +1,30 @@
+// What stands behind and around the start menu's buttons. The start menu shows, colours and animates it.
+#pragma once
+
+#include "ui/Controls.h"
+
+namespace qorn {
+
+class MenuScenery {
+public:
+    static constexpr int barRows = 8;
+    static constexpr int barsPerRow = 3;
+
+    std::array<NuiPicture*, barRows * barsPerRow> mainmenubackgroundbars{};
+    std::array<int, barRows * barsPerRow> mainmenubackgroundbarscolours{}; // each bar's colour slot
+
+    NuiButton* logo = nullptr;
+    NuiPicture* glint = nullptr;
+    NuiPicture* glint2 = nullptr;
+    NuiButton* googleSignIn = nullptr;
+    NuiButton* googleAchievements = nullptr;
+
+    // The cross-promotion caption, and its child.
+    NuiText* likethistrythese = nullptr;
+    NuiButton* likethisbutton = nullptr;
+
+protected:
+    void CreateMenuScenery(NuiRoot& root);
+};
+
+} // namespace qorn
