@@ -2,8 +2,14 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace qorn {
+
+// Tables may come from a download. Amounts in them are held to this size, so that the rules cannot overflow.
+inline constexpr int maxAmount = 10'000'000;
+
+int ConfigAmount(std::string_view key);
 
 struct OfferRule {
     bool Available = false;
@@ -49,6 +55,7 @@ struct Tuning {
     int VelmoraRewardedAdsPriority = 0;
     int AppLovinRewardedAdsPriority = 0;
     int IronSourceRewardedAdsPriority = 0;
+    int IronSourceInterstitialOn = 0; // a priority too
     bool TapjoyOn = false;
     bool UnlockableOn = false;
     bool ChartBoostOnBootup = false;
@@ -57,7 +64,6 @@ struct Tuning {
     bool FacebookInterstitialOn = false;
     bool AppLovinInterstitialOn = false;
     bool TapjoyInterstitialOn = false;
-    bool IronSourceInterstitialOn = false;
 };
 
 } // namespace qorn
