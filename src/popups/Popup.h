@@ -93,6 +93,9 @@ public:
     }
     bool HasPage(popupid type) const { return pageOfKind[static_cast<std::size_t>(type)] != nullptr; }
 
+    // The page whose buttons act just now. Null between a press and the drawing that it asked for.
+    PopupPage* ListeningPage() const;
+
     PopupControls& Controls() { return *controls; }
 
     bool doingPopup = false;
@@ -127,8 +130,8 @@ private:
     void BindButtons();
     void Adopt(std::unique_ptr<PopupPage> page, std::initializer_list<popupid> kinds);
     PopupPage* PageOf(popupid type) const { return pageOfKind[static_cast<std::size_t>(type)]; }
-    PopupPage* ListeningPage() const;
     void PressButton(int button);
+    void CloseOverBoard();
 
     bool ReturnToMapIfDue();
     void Dequeue();

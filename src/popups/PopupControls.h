@@ -14,6 +14,7 @@ namespace PopupColours {
 inline constexpr Colour ink = Colour::FromBytes(26, 22, 64); // the black of texts on the popup's body
 inline constexpr Colour done{0, 0.5f, 0};                    // a beaten quest
 inline constexpr Colour statistic{0.25f, 0.25f, 0.42f};
+inline constexpr Colour caption{0, 0.42f, 0.3f}; // of a setting
 } // namespace PopupColours
 
 struct PopupControls {

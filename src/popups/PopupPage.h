@@ -55,6 +55,9 @@ protected:
 
     popupid Kind() const { return popup.popupID; }
 
+    // For a constructor: the action runs at each click of the button while this page is listening.
+    void OnClick(NuiButton* button, std::function<void()> action);
+
     // Each of these shows a control. Titles, labels and captions are centred, and shrink to fit.
     Placed<NuiText> Title(std::string_view text, float scale = 0.85f);
     Placed<NuiFlowingText> Text(int number, std::string_view text); // 1 to 8; dark, at scale 0.5, 590 wide
@@ -65,6 +68,11 @@ protected:
     Placed<NuiMultiPicture> Sticker(const PopupControls::Sticker& sticker, std::string_view caption);
     Placed<NuiPicture> StatusLevel(int level); // the panel that names the player's rank
     void Statistic(int row, std::string_view label, std::string_view value, Colour colour = PopupColours::statistic);
+
+    // These use text 2, at the foot of the page.
+    void PageArrows(int page, int pageCount);
+    void AskToPay(std::string_view questionKey, int coins); // with the yes and no buttons
+    void HideQuestion();
 
     // The same controls, to change or hide them later.
     NuiFlowingText* Text(int number) const { return ui.popuptext.at(number - 1); }

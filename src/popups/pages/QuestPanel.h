@@ -13,7 +13,7 @@ public:
     void Answer(bool yes) override;
 
 protected:
-    explicit QuestPanel(popupid kind);
+    QuestPanel();
 
     // Shows a slot's button: green and locked when its quest is beaten, else with the offer to skip it.
     // `lastGroup` shows the group just finished in place of the current one.
