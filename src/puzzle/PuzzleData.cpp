@@ -64,6 +64,18 @@ PuzzleWord::PuzzleWord(std::string_view asWritten, Placement where) : written(as
     }
 }
 
+void QuickPuzzles::Add(PuzzleData level, int side, std::string_view grid)
+{
+    letters.append(grid).append(QuickSet::lettersPerLevel - grid.size(), 'A');
+    sides.push_back(side);
+    levels.push_back(std::move(level));
+}
+
+std::string_view QuickPuzzles::LettersOf(int level) const
+{
+    return std::string_view(letters).substr(level * QuickSet::lettersPerLevel, sides[level] * sides[level]);
+}
+
 std::string MainPictureName(int section)
 {
     return PictureName(section, MainSet::sectionsAcross);

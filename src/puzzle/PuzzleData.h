@@ -82,6 +82,9 @@ struct QuickPuzzles {
     std::string letters; // QuickSet::lettersPerLevel places for each level, which fills the first of them row by row
     std::vector<int> sides;
     std::vector<PuzzleData> levels;
+
+    void Add(PuzzleData level, int side, std::string_view grid);
+    std::string_view LettersOf(int level) const;
 };
 
 // The name of a section's illustration: "A1" to "S19", and "KA1" to "KJ10".

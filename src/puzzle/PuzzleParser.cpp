@@ -240,9 +240,7 @@ QuickPuzzles ReadQuick(std::string_view text)
         for (const PuzzleWord& word : level.words)
             if (std::ssize(word.text) > QuickSet::maxWordLength)
                 words[i].Fail(fmt::format("{} is too long", word.written));
-        puzzles.letters.append(letters).append(QuickSet::lettersPerLevel - letters.size(), 'A');
-        puzzles.sides.push_back(side);
-        puzzles.levels.push_back(std::move(level));
+        puzzles.Add(std::move(level), side, letters);
     }
     return puzzles;
 }

@@ -1,0 +1,59 @@
+// What the game takes for granted about its puzzles. The generator works to these rules and the validator checks them.
+#pragma once
+
+#include "puzzle/PuzzleData.h"
+
+#include <functional>
+#include <span>
+
+namespace qorn::content {
+
+inline constexpr int maxNameLength = 18; // of a theme
+inline constexpr int maxUsesOfAWord = 3; // in the main puzzle
+inline constexpr int maxMysteryWordsInView = 4;
+inline constexpr int maxNamesInView = 10;
+inline constexpr int maxFoundWordBars = 60;
+inline constexpr int maxPreviewRows = 5;
+inline constexpr int kidsWordsPerPuzzle = KidsSet::words / KidsSet::sections;
+
+// The first lesson traces a short word above its own text box.
+inline constexpr int firstLessonRows = 6;
+inline constexpr int firstLessonWordLength = 4;
+bool SuitsFirstLesson(const PuzzleWord& word);
+
+// The mystery lesson points at fixed tiles of the section left of the first, and knows it by its number of words.
+namespace MysteryLesson {
+inline constexpr int section = MainSet::firstSection - 1;
+inline constexpr int entries = 14;
+inline constexpr int mysteryWords = 2; // at least
+inline constexpr std::string_view word = "TAXI";
+inline constexpr Placement place{{3, 1}, {0, 1}};
+} // namespace MysteryLesson
+
+// Each stands once in the main puzzle, in plain letters, and nowhere else.
+inline constexpr std::array<std::string_view, 6> achievementWords{"TRIFLE", "ZEBRA", "GIRAFFE",
+                                                                  "PANDA",  "LEMUR", "RHINO"};
+bool IsAchievementWord(std::string_view letters);
+
+// The first three are those that a young reader follows.
+inline constexpr std::array<GridCell, 8> allDirections{
+    {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}}};
+inline constexpr std::span<const GridCell> readingDirections{allDirections.data(), 3};
+
+// A drag is matched as it goes, forwards and backwards, so on its way along one of these words it would find the other.
+bool Clash(std::string_view a, std::string_view b);
+
+// A word is playable once the sections of its two ends are open, so it must not pass through any other.
+bool CrossesThirdSection(const Placement& place);
+
+// A text's width at font scale 1.
+using TextMeasure = std::function<float(std::string_view)>;
+
+enum class Masking { MysteryLetters, Asterisks };
+
+// Whether the labels of these entries keep clear of one another, found or not.
+bool FitsWordList(std::span<const PuzzleWord> entries, const TextMeasure& measure,
+                  Masking masking = Masking::MysteryLetters);
+bool FitsTitlePreview(std::span<const PuzzleWord> entries, const TextMeasure& measure);
+
+} // namespace qorn::content

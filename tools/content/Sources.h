@@ -1,0 +1,47 @@
+// What people write in content/, read into values. content/themes/README.md describes the files.
+// Words are held as the tables write them: in upper case, with '^' for a space.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qorn::content {
+
+struct ThemeWord {
+    std::string written;
+    bool required = false;
+};
+
+struct Theme {
+    std::string name;
+    std::string pictograms;
+    std::string family; // its file's name
+    std::optional<int> pinnedSection;
+    std::vector<ThemeWord> words; // the best first
+};
+
+struct TrophySource {
+    std::string collection;
+    std::string word;
+    std::string pictogram;
+    std::string theme;
+};
+
+struct Sources {
+    std::vector<Theme> mainThemes;
+    std::vector<Theme> kidsThemes;
+    std::vector<Theme> quickThemes;
+    std::vector<std::string> names;
+    std::vector<std::string> secretMessage;
+    std::vector<TrophySource> trophies;
+    std::vector<std::string> blockedWords;
+};
+
+// These throw std::runtime_error, naming the file at fault.
+Sources ReadSources(const std::filesystem::path& contentFolder);
+std::vector<std::string> ReadBlockedWords(const std::filesystem::path& contentFolder);
+std::string ReadRequiredFile(const std::filesystem::path& file);
+
+} // namespace qorn::content
