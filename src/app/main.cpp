@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Options.h"
+#include "platform/Files.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/GlGraphics.h"
@@ -23,6 +24,8 @@ void Play(const Options& options)
     SdlWindow window(clock, options.size, options.developer);
     SqliteStorage storage(dataFolder, window);
     WindowGraphics graphics(window);
+    if (auto icon = graphics.DecodeImage(ReadFile(resourceFolder / "AppIcon.png").value_or("")))
+        window.surface.SetIcon(std::move(*icon));
     SdlAudio audio;
     CurlHttp http;
     DesktopDevice device;

@@ -26,7 +26,6 @@ public:
     GameStatus gameStatus = GameStatus::START_MENU;
     GameStatus newGameStatus = GameStatus::START_MENU;         // see FrontEnd::FadeTo
     std::vector<GameStatus> menuArray{GameStatus::START_MENU}; // the first statuses of this run
-    int gomodegridsize = 0;                                    // letters to a side of the quick puzzle in play
 
     bool updateTimeFlag = false;       // the puzzle clock runs
     bool allowRegenUpdateFlag = false; // tokens regenerate; sales and daily rewards are looked for
@@ -52,14 +51,10 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
 private:
     void BuildScreens();
     void StartServices();
-    void SaveAndFlush();
 
     void TickTokens(float dt);
     void UpdateStartMenu(float dt);

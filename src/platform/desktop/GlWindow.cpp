@@ -86,6 +86,15 @@ PixelSize GlWindow::DrawableSize() const
     return size;
 }
 
+void GlWindow::SetIcon(Image icon) const
+{
+    const auto [width, height] = icon.size;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(Handle(), surface);
+    SDL_FreeSurface(surface);
+}
+
 Rect Letterbox(PixelSize screen, PixelSize window)
 {
     const Vec2 room = window.AsVec2();

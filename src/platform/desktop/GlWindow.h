@@ -1,7 +1,7 @@
 // An SDL window with a current OpenGL 3.3 core context.
 #pragma once
 
-#include "platform/Geometry.h"
+#include "platform/Graphics.h"
 
 #include <memory>
 #include <optional>
@@ -21,6 +21,7 @@ public:
     SDL_Window* Handle() const { return window.get(); }
     PixelSize Size() const;
     PixelSize DrawableSize() const;
+    void SetIcon(Image icon) const;
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

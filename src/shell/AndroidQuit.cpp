@@ -1,0 +1,84 @@
+#include "shell/AndroidQuit.h"
+
+#include "engine/Engine.h"
+#include "popups/Popup.h"
+#include "progress/Notifications.h"
+#include "progress/PlayerProgress.h"
+#include "shell/Example.h"
+#include "shell/Sfx.h"
+#include "shell/lessons/Tutorials.h"
+#include "support/TextHandler.h"
+
+namespace qorn {
+namespace {
+
+void QuitGame()
+{
+    LocalNotifications::CancelAll();
+    Engine::comp().Quit();
+}
+
+void PausePuzzle()
+{
+    Sfx::Play("select");
+    Player().Settouchedpausebutton();
+    Tutorials::comp().SetALessonsTimer(tutorialid::PAUSE_BUTTON, -120);
+    Popup::comp().Open(popupid::MAIN_GAME_PAUSE, true);
+}
+
+} // namespace
+
+void AndroidQuit::Start()
+{
+    LogInfo("QUIT BUTTON START");
+    dialogs.AddListener(*this);
+}
+
+void AndroidQuit::OnDestroy()
+{
+    LogInfo("QUIT BUTTON DESTROY");
+    dialogs.RemoveListener(*this);
+}
+
+void AndroidQuit::OnApplicationQuit()
+{
+    LogInfo("Quitting (on the map: {})", mapMode);
+}
+
+void AndroidQuit::Update()
+{
+    if (Engine::comp().input.backPressed)
+        HandleBackKey();
+
+    // On the start menu no lesson shows, and the clock stands still.
+    if (mainMenu) {
+        Tutorials::comp().HideLesson();
+        Example::comp().updateTimeFlag = false;
+    }
+}
+
+void AndroidQuit::HandleBackKey()
+{
+    LogInfo("QUIT BUTTON SHOWN");
+    if (mainMenu)
+        QuitGame();
+    else if (Popup::comp().doingPopup)
+        Popup::comp().PressBackKey();
+    else
+        PausePuzzle();
+}
+
+void AndroidQuit::OnAlertButtonClicked(std::string_view button)
+{
+    LogInfo("alertButtonClickedEvent {}", button);
+    if (EqualsIgnoringCase(button, Message("okMess")))
+        QuitGame();
+}
+
+void AndroidQuit::OnApplicationFocus(bool focused)
+{
+    if (focused && std::exchange(morePressed, false))
+        Popup::comp().Dismiss(PuzzleClock::Running);
+}
+
+} // namespace qorn

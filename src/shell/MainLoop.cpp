@@ -1,0 +1,187 @@
+// What Example does in each frame.
+#include "board/Grid.h"
+#include "board/Words.h"
+#include "engine/Engine.h"
+#include "popups/Popup.h"
+#include "progress/Offers.h"
+#include "progress/PlayerProgress.h"
+#include "progress/Quests.h"
+#include "puzzle/TextDataCreator.h"
+#include "shell/Example.h"
+#include "shell/FrontEnd.h"
+#include "shell/hud/Info.h"
+#include "shell/lessons/Tutorials.h"
+
+namespace qorn {
+namespace {
+
+constexpr int flashingSeconds = 10;
+
+// Adds the frame's time, and takes out the whole seconds that have gathered.
+int TakeSeconds(float& gathered, float dt)
+{
+    const int seconds = static_cast<int>(gathered += dt);
+    gathered -= static_cast<float>(seconds);
+    return seconds;
+}
+
+void LookForOffers()
+{
+    Offers::comp().SeeIfPromoteASaleOrSpecialOfferPopup();
+    Offers::comp().DealWithGivingDailyRewards();
+}
+
+void CountSecondOfPlay()
+{
+    PlayerProgress& player = Player();
+    player.IncMainTime();
+    if (!Words::comp().nameMode)
+        for (const int section : Grid::comp().validGrids)
+            if (section >= 0 && !player.IsThisPuzzleLocked(section) && !player.IsSectionComplete(section))
+                player.IncPuzzleTime(section);
+    Info::comp().UpDateTimeText();
+}
+
+} // namespace
+
+void Example::Update()
+{
+    if (!ready)
+        return;
+    const float dt = Time().deltaTime;
+    Grid::comp().TimeDoingNothing += dt;
+    Popup::comp().processPopup();
+    Tutorials::comp().processTutorial();
+    FrontEnd::comp().processFade();
+    Player().SaveProgress();
+    TickTokens(dt);
+    advertTime = std::max(advertTime - dt, 0.0f);
+
+    switch (gameStatus) {
+    case GameStatus::START_MENU: return UpdateStartMenu(dt);
+    case GameStatus::PLAYING_GAME: return UpdatePlay(dt);
+    case GameStatus::MAP_SELECTION: return UpdateMap();
+    }
+}
+
+void Example::TickTokens(float dt)
+{
+    for (int seconds = TakeSeconds(tokentimeDelta, dt); seconds > 0; --seconds) {
+        if (allowRegenUpdateFlag)
+            Player().DecTokenTime();
+        Info::comp().UpDateTokenText();
+    }
+}
+
+void Example::UpdateStartMenu(float) {}
+
+void Example::UpdateMap()
+{
+    Grid& grid = Grid::comp();
+    Info::comp().AnimateVCText();
+    grid.ScrollAroundGrid();
+    grid.DealWithToggleViewMode();
+    StartRequestedTimeTrial();
+
+    if (!PlayMode::comp().kidsMode) {
+        if (Player().oldSave == -1) {
+            Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
+            Player().SetOldSave();
+        }
+        if (allowRegenUpdateFlag)
+            LookForOffers();
+    }
+    grid.selection.Clear();
+}
+
+void Example::UpdatePlay(float dt)
+{
+    Grid& grid = Grid::comp();
+    Info& info = Info::comp();
+
+    allowRegenUpdateFlag |= !PlayMode::comp().kidsMode;
+    LookForOffers();
+
+    flashTTTime &= TTStatus == TimeTrial::Running;
+    if (InTimeTrial() && grid.viewModeAim > 0)
+        EndTimeTrial();
+    StartRequestedTimeTrial();
+
+    info.AnimateVCText();
+    grid.DealWithToggleViewMode();
+    grid.ScrollAroundGrid();
+    grid.HighlightTouchedWordInGrid();
+    grid.UpdateMeshForGridText();
+    grid.HighlightWordsInGrid();
+    info.DealWithGoldenGrid();
+    if (PlayMode::comp().goMode)
+        info.DealWithGoHint();
+    else
+        info.DealWithHint();
+
+    if (!updateTimeFlag)
+        return;
+    if (TTStatus == TimeTrial::Running)
+        RunTimeTrial(dt);
+    else
+        RunPuzzleClock(dt);
+}
+
+void Example::RunPuzzleClock(float dt)
+{
+    for (int seconds = TakeSeconds(timeDelta, dt); seconds > 0; --seconds)
+        CountSecondOfPlay();
+
+    timeDelta5 += dt;
+    if (timeDelta5 >= Quests::secondsPerTick) {
+        timeDelta5 = 0;
+        Quests::comp().QuestTimeProgressed();
+        Player().SetMainTimeSave();
+    }
+}
+
+void Example::StartRequestedTimeTrial()
+{
+    if (TTStatus != TimeTrial::Requested)
+        return;
+    Grid& grid = Grid::comp();
+    TTStatus = TimeTrial::Running;
+    grid.setWordsForTT(); // first, or the list would be made from the last trial's finds
+    grid.SetPuzzleMode();
+    TTTime = TextDataCreator::comp().getTTTime(grid.CurrentSection());
+    Info::comp().UpDateTTTimeText();
+    Words::comp().updateWordLabels();
+    Info::comp().UpDateProgressText();
+}
+
+void Example::RunTimeTrial(float dt)
+{
+    if (const int seconds = TakeSeconds(timeDelta, dt); seconds > 0) {
+        TTTime = std::max(TTTime - seconds, 0);
+        flashTTTime = TTTime <= flashingSeconds;
+        Info::comp().UpDateTTTimeText();
+    }
+
+    const TextDataCreator& puzzles = TextDataCreator::comp();
+    const int section = Grid::comp().CurrentSection();
+    if (std::ranges::all_of(std::span(tempWordStatus).first(puzzles.getNumWords(section)), std::identity())) {
+        TTStatus = TimeTrial::Won;
+        Player().setPuzzleTime(section, puzzles.getTTTime(section) - TTTime);
+        Popup::comp().QueueAPopup(popupid::PUZZLE_TIME_TRIAL_WON);
+    } else if (TTTime <= 0) {
+        TTStatus = TimeTrial::Lost;
+        Popup::comp().QueueAPopup(popupid::PUZZLE_TIME_TRIAL_LOST);
+    }
+}
+
+void Example::EndTimeTrial()
+{
+    if (std::exchange(TTStatus, TimeTrial::None) == TimeTrial::None)
+        return;
+    flashTTTime = false;
+    Info::comp().UpDateTimeText();
+    Words::comp().Refresh();
+    Info::comp().UpDateProgressText();
+}
+
+} // namespace qorn

@@ -1,0 +1,71 @@
+#include "shell/frontend/FadeBars.h"
+
+#include "shell/Renderers.h"
+
+#include <fmt/core.h>
+
+namespace qorn {
+namespace {
+
+constexpr float lowestY = -787.2f;
+constexpr float spacing = 82 * 1.2f;
+constexpr Vec2 barScale{2, 2.52f};
+
+// On the timer's scale, a bar takes 1 to come in from the side to the middle.
+constexpr float timerSpeed = 2;
+constexpr float coveredAt = 1.25f;
+constexpr float endsAt = 4;
+constexpr float lagPerPair = 0.08f;
+constexpr float travel = 1000;
+
+} // namespace
+
+void FadeBars::Create(NuiRoot& root)
+{
+    for (int i = 0; NuiPicture * &bar : fadeoblong) {
+        bar = &NuiPicture::Create(fmt::format("fadeoblong{}", i), Renderers::comp().fadeOblongRenderer,
+                                  {0, lowestY + spacing * i}, "WordFoundBar12_A.png", 20.0f - i);
+        bar->SetParent(root);
+        bar->SetScale(barScale);
+        bar->SetHidden(true);
+        ++i;
+    }
+}
+
+void FadeBars::SetColour(Colour colour)
+{
+    tint = colour.WithAlpha(1);
+}
+
+void FadeBars::Sweep(std::function<void()> whenCovered)
+{
+    timer = 0;
+    action = std::move(whenCovered);
+}
+
+void FadeBars::Animate(float dt)
+{
+    if (!timer)
+        return;
+    *timer += timerSpeed * dt;
+    if (*timer > coveredAt && action)
+        std::exchange(action, nullptr)();
+
+    if (*timer > endsAt) {
+        timer.reset();
+        for (NuiPicture* bar : fadeoblong)
+            bar->SetHidden(true);
+        return;
+    }
+
+    // The top pair leads. Of each pair, the lower comes from the left.
+    for (std::size_t i = 0; i < fadeoblong.size(); ++i) {
+        const std::size_t pairsAbove = (fadeoblong.size() - 1 - i) / 2;
+        const float fromLeft = travel * (std::max(*timer - lagPerPair * pairsAbove, 0.0f) - 1);
+        fadeoblong[i]->SetLocalPositionX(i % 2 == 0 ? fromLeft : -fromLeft);
+        fadeoblong[i]->SetColour(tint);
+        fadeoblong[i]->SetHidden(false);
+    }
+}
+
+} // namespace qorn
