@@ -1,0 +1,160 @@
+#include "popups/PopupPage.h"
+
+#include "progress/PlayerProgress.h"
+
+#include <fmt/format.h>
+
+namespace qorn {
+namespace {
+
+// A button's face lies over a lip, so its middle is a little above the picture's.
+constexpr float faceMiddle = 3;
+constexpr float buttonMargin = 22;
+constexpr float footY = -315;
+constexpr int topStatusLevel = 20;
+
+float LabelWidth(const NuiButton& button)
+{
+    return button.size().x * button.scale().x - 2 * buttonMargin;
+}
+
+} // namespace
+
+void PopupPage::OnClick(NuiButton* button, std::function<void()> action)
+{
+    button->OnClick([this, action = std::move(action)] {
+        if (popup.ListeningPage() == this)
+            action();
+    });
+}
+
+Placed<NuiText> PopupPage::Title(std::string_view text, float scale)
+{
+    return Show(ui.popupTitle).Says(text).Scale(scale).Fit(480).Middle(332);
+}
+
+Placed<NuiFlowingText> PopupPage::Text(int number, std::string_view text)
+{
+    return Show(Text(number)).Says(text);
+}
+
+Placed<NuiButton> PopupPage::Button(int number, std::string_view label, float labelScale)
+{
+    const PopupControls::MenuButton& button = ui.popupButton.at(number);
+    Edit(button.label).Says(label).Scale(labelScale).Fit(LabelWidth(*button.control)).Middle(faceMiddle);
+    button.label2->SetText("");
+    return Show(button.control);
+}
+
+Placed<NuiButton> PopupPage::Button(int number, std::string_view label, std::string_view secondLine)
+{
+    const PopupControls::MenuButton& button = ui.popupButton.at(number);
+    const float width = LabelWidth(*button.control);
+    Edit(button.label).Says(label).Scale(0.5f).Fit(width).Middle(faceMiddle + 18);
+    Edit(button.label2).Says(secondLine).Scale(0.37f).Fit(width).Middle(faceMiddle - 22);
+    return Show(button.control);
+}
+
+Placed<NuiButton> PopupPage::Button(const PopupControls::SmallButton& button, std::string_view caption)
+{
+    Edit(button.text).Says(caption).Scale(0.5f).Fit(button.control->size().x - buttonMargin).Middle(faceMiddle);
+    return Show(button.control);
+}
+
+Placed<NuiButton> PopupPage::Continue(float y)
+{
+    return Button(0, Message("continueMess")).Y(y);
+}
+
+Placed<NuiMultiPicture> PopupPage::Sticker(const PopupControls::Sticker& sticker, std::string_view caption)
+{
+    std::string words(caption);
+    std::ranges::replace(words, ' ', '\n');
+    Edit(sticker.text).Says(words).Scale(0.35f).Fit(86).Middle(0);
+    return Show(sticker.control);
+}
+
+Placed<NuiPicture> PopupPage::StatusLevel(int level)
+{
+    const std::string key = fmt::format("statuslevel{}Mess", std::clamp(level, 1, topStatusLevel));
+    Edit(ui.statsPanel.level).Says(Message(key)).Scale(0.55f).Fit(400).Middle(-23);
+    return Show(ui.statsPanel.control);
+}
+
+void PopupPage::Statistic(int row, std::string_view label, std::string_view value, Colour colour)
+{
+    const PopupControls::StatsRow& line = ui.stats.at(row);
+    Edit(line.data).Says(value).Tint(colour)->SetHidden(false);
+    const float room = line.data->localPositionX() - line.label->localPositionX() - line.data->Width() - 15;
+    Edit(line.label).Says(label).Tint(colour).Fit(room)->SetHidden(false);
+}
+
+void PopupPage::PageArrows(int page, int pageCount)
+{
+    Text(2, fmt::format("{} {}/{}", Message("pageMess"), page, pageCount)).Scale(0.42f).Middle(footY);
+    Hide(ui.previousPage.control, ui.nextPage.control);
+    if (page > 1)
+        Button(ui.previousPage, std::to_string(page - 1));
+    if (page < pageCount)
+        Button(ui.nextPage, std::to_string(page + 1));
+}
+
+void PopupPage::AskToPay(std::string_view questionKey, int coins)
+{
+    const std::string question = fmt::format("{}{}: {}", Message(questionKey), Coins(coins), Message("areyousureMess"));
+    Text(2, question).Scale(0.4f).Wrap(380).Middle(footY);
+    Button(ui.yes, Message("yesMess"));
+    Button(ui.no, Message("noMess"));
+}
+
+void PopupPage::HideQuestion()
+{
+    Hide(Text(2), ui.yes.control, ui.no.control);
+}
+
+float PopupPage::FadeIn(float from) const
+{
+    return std::clamp(2 * (popup.popupTimer - from), 0.f, 1.f);
+}
+
+float PopupPage::Flash() const
+{
+    const int step = static_cast<int>(40 * popup.popupTimer) % 32;
+    return static_cast<float>(std::min(step, 31 - step)) / 24 + 0.3f;
+}
+
+void PopupPage::FadeInContinue(float from, float y)
+{
+    if (popup.popupTimer <= from)
+        return;
+    if (Button(0)->hidden())
+        Continue(y);
+    Edit(Button(0)).Alpha(FadeIn(from));
+    Edit(ui.popupButton[0].label).Alpha(FadeIn(from));
+}
+
+void PopupPage::Close(PuzzleClock clock)
+{
+    pressSound = "xbutton";
+    popup.Dismiss(clock);
+}
+
+bool PopupPage::CanAfford(int coins)
+{
+    const bool enough = Player().Coins >= coins;
+    if (!enough)
+        popup.Push(popupid::NOT_ENOUGH_COINS);
+    return enough;
+}
+
+std::string PopupPage::Coins(int amount)
+{
+    return fmt::format("{} {}", amount, Message("coinsMess"));
+}
+
+std::string PopupPage::Cost(int coins)
+{
+    return fmt::format("{} {}", Message("costMess"), Coins(coins));
+}
+
+} // namespace qorn
