@@ -1,0 +1,159 @@
+// The pause menu, which is the root of the menu tree, and the plain pages under it.
+#include "popups/pages/ListMenu.h"
+#include "popups/pages/Pages.h"
+#include "progress/PlayerProgress.h"
+#include "puzzle/PlayMode.h"
+#include "shell/AndroidQuit.h"
+#include "support/AndroidUtils.h"
+#include "support/Data.h"
+
+namespace qorn {
+namespace {
+
+using enum popupid;
+
+class PausePage : public ListMenu {
+    enum Buttons { More = 5, MoreGames = 6, Settings = 8, MainMenu = 9 };
+
+    void Start() override
+    {
+        popup.Push(MAIN_GAME_PAUSE);
+        popup.popupStatus = popupstatus::WAITING_FOR_INPUT;
+
+        DrawEntries();
+    }
+
+    // The Premium edition's menu gains the row for the settings and the main menu only on coming back to it.
+    void Draw() override
+    {
+        DrawEntries();
+        if (Player().Premium) {
+            Hide(Button(3));
+            DrawSettingsRow();
+        }
+    }
+
+    void DrawEntries()
+    {
+        Title(Message("pauseMess"));
+        if (Player().Premium) {
+            List({{"progressMess", PROFILE_MENU},
+                  {"audioMess", SETTINGS_AUDIO},
+                  {"creditsMess", SETTINGS_CREDITS},
+                  {"noticesMess", SETTINGS_NOTICES},
+                  {"recordbreakersMess", SETTINGS_RECORD_BREAKERS}});
+        } else {
+            List({{"storeMess", STORE_MENU}, {"progressMess", PROFILE_MENU}, {"dailyrewardsMess", DAILY_REWARDS}});
+            DrawSettingsRow();
+            DrawMoreRow();
+        }
+
+        if (!PlayMode::comp().IsMain())
+            ShortenForSmallPuzzles();
+        else if (!Player().Premium)
+            DrawDecorations();
+    }
+
+    void DrawSettingsRow()
+    {
+        Entry(Settings, {"settingsMess", SETTINGS_AUDIO}, 0.55f).Y(RowY(3));
+        Entry(MainMenu, {"mainmenuMess", MAIN_MENU_RETURN}, 0.55f).Y(RowY(3));
+    }
+
+    void DrawMoreRow()
+    {
+        Entry(More, {"moreMess", SETTINGS_MENU}, 0.55f).At(0, RowY(4));
+    }
+
+    void ShortenForSmallPuzzles()
+    {
+        Edit(Button(0)).Y(140);
+        Edit(Button(1)).Y(18);
+        Hide(Button(2));
+        if (PlayMode::comp().kidsMode)
+            destinations[0] = STORE_SPECIALS;
+        destinations[1] = PROFILE_STATS;
+    }
+
+    void DrawDecorations()
+    {
+        for (int row = 0; row < std::ssize(ui.pauseIcon); ++row)
+            Show(ui.pauseIcon[row]).Y(RowY(row));
+        if (Player().IsSpecialOfferRunning())
+            Sticker(ui.saleLabel[0], Message("specialofferMess")).Y(RowY(0));
+        else if (Player().IsSaleRunning())
+            Sticker(ui.saleLabel[0], Message("saleMess")).Y(RowY(0));
+    }
+
+    void Press(int button) override
+    {
+        if (button == MoreGames && AndroidUtils::comp().isAmazonBuild)
+            AndroidQuit::comp().morePressed = true;
+        ListMenu::Press(button);
+    }
+};
+
+class MorePage : public ListMenu {
+    void Draw() override
+    {
+        Title(Message("moreMess"));
+        Entry(0, {"creditsMess", SETTINGS_CREDITS});
+        Entry(1, {"noticesMess", SETTINGS_NOTICES});
+        Entry(2, {"recordbreakersMess", SETTINGS_RECORD_BREAKERS});
+    }
+};
+
+class CreditsPage : public PopupPage {
+    void Draw() override
+    {
+        Title(Message("creditsMess"));
+        Text(1, Message("actualcredits1Mess")).Y(220).Scale(0.65f);
+        Text(2, Message("actualcredits2Mess")).Y(60);
+    }
+};
+
+class NoticesPage : public PopupPage {
+    enum Buttons { Terms = 1, Privacy = 2 };
+
+    void Draw() override
+    {
+        Title(Message("noticesMess"));
+        Text(1, Message("actualnotices1Mess")).Y(240).Scale(0.42f);
+        Button(Terms, Message("PCTermsMess"), 0.5f).Y(-40);
+        Button(Privacy, Message("PCPrivacyMess"), 0.5f).Y(-162);
+        Text(2, Data::GetVersion().value_or("Version number: unknown")).Y(-270).Scale(0.42f);
+    }
+};
+
+class MainMenuReturnPage : public PopupPage {
+    enum Buttons { Yes = 1, No = 2 };
+
+    void Draw() override
+    {
+        Title(Message("mainmenuMess"));
+        Text(2, Message("returnmainMess")).Y(200);
+        Button(Yes, Message("yesMess"));
+        Button(No, Message("noMess"));
+    }
+
+    void Press(int button) override
+    {
+        if (button == Yes)
+            popup.ReturnToStartMenu();
+        else
+            popup.Dismiss(PuzzleClock::Running);
+    }
+};
+
+} // namespace
+
+void InstallMenuPages(Popup& popup)
+{
+    popup.Install<PausePage>({MAIN_GAME_PAUSE});
+    popup.Install<MorePage>({SETTINGS_MENU});
+    popup.Install<CreditsPage>({SETTINGS_CREDITS});
+    popup.Install<NoticesPage>({SETTINGS_NOTICES});
+    popup.Install<MainMenuReturnPage>({MAIN_MENU_RETURN});
+}
+
+} // namespace qorn
