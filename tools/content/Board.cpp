@@ -11,7 +11,7 @@ namespace {
 constexpr char empty = '.';
 
 // What makes one place for a word better than another.
-constexpr int crossingBonus = 40;
+constexpr int crossingBonus = 40;            // for half the words: if all sought one they would huddle
 constexpr int repeatedDirectionPenalty = 30; // for each word of the section that already runs that way
 constexpr int crowdingPenalty = 4;           // for each letter alongside
 constexpr int whim = 30;
@@ -88,6 +88,7 @@ std::vector<Board::Candidate> Board::Candidates(int section, std::string_view wo
                                                 std::span<const GridCell> directions, Dice& dice) const
 {
     const GridView view = ViewOf(section);
+    const int bonus = dice.Below(2) == 0 ? crossingBonus : 0;
     std::vector<Candidate> candidates;
     for (const GridCell step : directions) {
         const auto repeats = static_cast<int>(std::ranges::count_if(
@@ -98,7 +99,7 @@ std::vector<Board::Candidate> Board::Candidates(int section, std::string_view wo
             const auto crossings = view.Contains(place.end) ? Crossings(word, start, step) : std::nullopt;
             if (!crossings)
                 continue;
-            const int merit = (*crossings > 0 ? crossingBonus : 0) - repeats * repeatedDirectionPenalty -
+            const int merit = (*crossings > 0 ? bonus : 0) - repeats * repeatedDirectionPenalty -
                               Crowding(view, place) * crowdingPenalty;
             candidates.push_back({merit + dice.Below(place.Axis() == WordAxis::DIAGONAL ? diagonalWhim : whim), place});
         }

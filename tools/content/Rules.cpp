@@ -45,6 +45,11 @@ bool IsAchievementWord(std::string_view letters)
     return std::ranges::find(achievementWords, letters) != achievementWords.end();
 }
 
+bool ReadsForwards(const PuzzleWord& word)
+{
+    return std::ranges::find(readingDirections, word.place.Step()) != readingDirections.end();
+}
+
 bool Clash(std::string_view a, std::string_view b)
 {
     if (a.size() > b.size())

@@ -39,6 +39,7 @@ bool IsAchievementWord(std::string_view letters);
 inline constexpr std::array<GridCell, 8> allDirections{
     {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}}};
 inline constexpr std::span<const GridCell> readingDirections{allDirections.data(), 3};
+bool ReadsForwards(const PuzzleWord& word);
 
 // A drag is matched as it goes, forwards and backwards, so on its way along one of these words it would find the other.
 bool Clash(std::string_view a, std::string_view b);

@@ -1,0 +1,129 @@
+#include "content/Generator.h"
+#include "content/Validator.h"
+#include "harness/Tables.h"
+#include "puzzle/PuzzleParser.h"
+
+#include <gmock/gmock.h>
+
+namespace qorn::content {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Standards ShippedStandards()
+{
+    return ReadStandards(SourceFolder(), BuiltResourceFolder() / "Font.fnt");
+}
+
+void ExpectFaults(const Faults& faults, std::initializer_list<std::string_view> expected)
+{
+    for (const std::string_view fragment : expected)
+        EXPECT_THAT(faults, Contains(HasSubstr(std::string(fragment))));
+}
+
+// One word many times over, at the left of a row.
+std::vector<PuzzleWord> Repeated(std::string_view written, int count, int row = 0)
+{
+    return {static_cast<std::size_t>(count),
+            PuzzleWord(written, {{0, row}, {static_cast<int>(written.size()) - 1, row}})};
+}
+
+TEST(Content, TheTablesAreWhatTheSourcesGive)
+{
+    for (const GeneratedFile& file : Generate(ReadSources(SourceFolder() / "content")))
+        EXPECT_TRUE(ReadFile(SourceFolder() / file.path) == file.text) << file.path << ": run `qorn-content generate`";
+}
+
+TEST(Content, TheTablesKeepEveryRule)
+{
+    EXPECT_THAT(ValidateProject(SourceFolder(), ShippedStandards()), IsEmpty());
+}
+
+TEST(Rules, WordsClashWhenADragAlongOneWouldFindTheOther)
+{
+    for (const auto& [a, b] : {std::pair{"STAR", "STAR"},
+                               {"STAR", "RATS"},
+                               {"SUN", "SUNSET"},
+                               {"SUNSET", "SET"},
+                               {"RAT", "TART"},
+                               {"GUITAR", "RAT"}})
+        EXPECT_TRUE(Clash(a, b)) << a << ' ' << b;
+    EXPECT_FALSE(Clash("TEA", "STEAM"));
+}
+
+TEST(Validator, FindsFaultsInTheMainPuzzlesLists)
+{
+    MainPuzzle puzzle = ParseMainPuzzle(ShippedTable(MainSet::table)).table.value();
+    puzzle.sections[0] = {"Wide", Repeated("WHEELBARROW", 14)};
+    puzzle.sections[3] = {"Puzzling", Repeated("HiDDEN", 5)};
+    puzzle.sections[6] = {"Crowded", Repeated("ANT", 21)};
+    for (const int section : {40, 41, 59, 60})
+        puzzle.sections[section].words = Repeated("BAR", 16);
+
+    // These two meet only in a window that straddles their border.
+    puzzle.sections[9].words = {{"STRESSED", {{12, 0}, {12, 7}}}};
+    puzzle.sections[10].words = {{"DESSERTS", {{0, 0}, {0, 7}}}};
+    std::ranges::copy(Repeated("ADA", 11), puzzle.names.begin());
+
+    ExpectFaults(Validate(puzzle, ShippedStandards()),
+                 {"Wide: labels overlap", "Wide: the preview takes more", "WHEELBARROW is used more than 3",
+                  "near Puzzling: too many mystery", "near Crowded: too many words", "too many bars",
+                  "STRESSED and DESSERTS clash", "too many names", "ADA and ADA clash"});
+}
+
+TEST(Validator, FindsFaultsInWhatLessonsAndPrizesRelyOn)
+{
+    MainPuzzle puzzle = ParseMainPuzzle(ShippedTable(MainSet::table)).table.value();
+    puzzle.sections[MainSet::firstSection].words = Repeated("PuPPY", 1, 6);
+    puzzle.sections[MysteryLesson::section].words = Repeated("TaXI", 1, 1);
+    puzzle.sections[0].words.push_back({"TRiFLE", {{0, 0}, {5, 0}}});
+    puzzle.secretWords[0] = {"CORNER", {{11, 10}, {16, 15}}};
+    puzzle.names[0] = {"PANDA", {{0, 0}, {4, 0}}};
+    puzzle.trophies[0] = {.word = "NOWHERE"};
+    puzzle.tokenCosts[0] = 99;
+
+    ExpectFaults(Validate(puzzle, ShippedStandards()),
+                 {"first section lists a mystery", "no short word", "needs 14 entries", "needs TAXI",
+                  "another mystery word", "TRIFLE must stand once", "TRIFLE is kept", "CORNER passes through a third",
+                  "PANDA is kept", "NOWHERE is not a word", "not with its set", "the cost is not"});
+}
+
+TEST(Validator, FindsABlockedWordAcrossABorderButNotInsideAListedWord)
+{
+    KidsPuzzles puzzles = ParseKidsPuzzles(ShippedTable(KidsSet::table)).table.value();
+    Standards standards = ShippedStandards();
+    standards.blocked = WordFinder(std::vector<std::string>{"QXZJ"});
+    puzzles.letters.replace(8, 4, "JZXQ");
+    puzzles.letters.replace(KidsSet::side, 5, "AQXZJ");
+    puzzles.sections[0].words[0] = {"AQXZJ", {{0, 1}, {4, 1}}};
+
+    const Faults faults = Validate(puzzles, standards);
+    EXPECT_THAT(faults, Contains(HasSubstr("blocked word")).Times(1));
+    ExpectFaults(faults, {"reads at 11,0,8,0"});
+}
+
+TEST(Validator, FindsFaultsInKidsAndQuickPuzzles)
+{
+    KidsPuzzles kids = ParseKidsPuzzles(ShippedTable(KidsSet::table)).table.value();
+    kids.sections[0] = {"Pets", {{"ZeBRA", {{4, 0}, {0, 0}}}}};
+    kids.sections[1].name = "pets";
+    kids.sections[2].name = "Pets 2";
+    kids.sections[3].name = "Rather Too Long a Name";
+    ExpectFaults(Validate(kids, ShippedStandards()),
+                 {"needs 10 words", "runs backwards", "has mystery letters", "ZEBRA is kept", "name stands twice",
+                  "numbered repeat", "too long"});
+
+    QuickPuzzles quick;
+    quick.Add({"Farm", {{"GOAT", {{0, 0}, {3, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 4,
+              "GOAT"
+              "HENX"
+              "XNEH"
+              "XXXX");
+    EXPECT_THAT(Validate(quick, ShippedStandards()),
+                testing::ElementsAre(HasSubstr("HEN stands twice"), HasSubstr("not shortest first")));
+}
+
+} // namespace
+} // namespace qorn::content

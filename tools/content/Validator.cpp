@@ -1,0 +1,98 @@
+#include "content/Validator.h"
+
+#include "content/Generator.h"
+#include "content/Inspector.h"
+#include "puzzle/PuzzleParser.h"
+#include "support/TextUtils.h"
+#include "ui/FontSheet.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qorn::content {
+namespace {
+
+TextMeasure ReadFont(const std::filesystem::path& file)
+{
+    return [font = std::make_shared<FontSheet>(ReadRequiredFile(file), file.string())](std::string_view text) {
+        int width = 0;
+        while (!text.empty())
+            if (const FontSheet::Char* glyph = font->GetChar(TakeCodePoint(text)))
+                width += glyph->xadvance;
+        return static_cast<float>(width);
+    };
+}
+
+int ReadRegenerationCap(const std::filesystem::path& configFile)
+{
+    constexpr std::string_view key = "MaxRegenTokens";
+    const std::string config = ReadRequiredFile(configFile);
+    for (const std::string_view line : Kestrune::TextUtils::Lines(config))
+        if (const auto cells = Cells(line); cells.size() >= 2 && cells[0] == key)
+            return ParseInt(cells[1]).value_or(0);
+    throw std::runtime_error(fmt::format("{}: {} is missing", configFile.string(), key));
+}
+
+} // namespace
+
+Standards ReadStandards(const std::filesystem::path& project, const std::filesystem::path& fontFile)
+{
+    return {.measure = ReadFont(fontFile),
+            .blocked = WordFinder(ReadBlockedWords(project / "content")),
+            .maxTokenCost = std::min(ReadRegenerationCap(project / TablePath("config")),
+                                     ReadRegenerationCap(project / TablePath("config_B")))};
+}
+
+Faults ValidateProject(const std::filesystem::path& project, const Standards& standards)
+{
+    Faults faults;
+    const auto check = [&](std::string_view table, auto parse) {
+        const auto parsed = parse(ReadRequiredFile(project / TablePath(table)));
+        for (const std::string& fault : parsed.table ? Validate(*parsed.table, standards) : Faults{parsed.error})
+            faults.push_back(fmt::format("{}: {}", table, fault));
+    };
+    check(MainSet::table, ParseMainPuzzle);
+    check(KidsSet::table, ParseKidsPuzzles);
+    check(QuickSet::table, ParseQuickPuzzles);
+    return faults;
+}
+
+Faults Validate(const KidsPuzzles& puzzles, const Standards& standards)
+{
+    Inspector inspector(standards);
+    inspector.CheckNames(puzzles.sections);
+    inspector.CheckNothingBlocked("the grid", {puzzles.letters, KidsSet::side},
+                                  PlacesOfWords(puzzles.sections, KidsSet::shape));
+    for (int i = 0; i < KidsSet::sections; ++i) {
+        const PuzzleData& puzzle = puzzles.sections[i];
+        inspector.CheckSmallPuzzle(puzzle,
+                                   {puzzles.letters, KidsSet::side, KidsSet::shape.Origin(i), KidsSet::sectionSide},
+                                   Masking::MysteryLetters);
+        inspector.Require(std::ssize(puzzle.words) == kidsWordsPerPuzzle, "{}: it needs {} words", puzzle.name,
+                          kidsWordsPerPuzzle);
+        for (const PuzzleWord& word : puzzle.words)
+            inspector.Require(ReadsForwards(word), "{}: {} runs backwards", puzzle.name, word.text);
+    }
+    return inspector.faults();
+}
+
+Faults Validate(const QuickPuzzles& puzzles, const Standards& standards)
+{
+    Inspector inspector(standards);
+    inspector.CheckNames(puzzles.levels);
+    inspector.Require(std::ranges::is_sorted(puzzles.sides), "a grid is smaller than the one before");
+    for (int i = 0; i < std::ssize(puzzles.levels); ++i) {
+        const PuzzleData& level = puzzles.levels[i];
+        const GridView grid{puzzles.LettersOf(i), puzzles.sides[i]};
+        inspector.CheckSmallPuzzle(level, grid, Masking::Asterisks);
+        inspector.CheckNothingBlocked(level.name, grid, PlacesOfWords({&level, 1}, {grid.side, 1}));
+
+        // Hints are kept by a word's place in the table and shown by its place in the list, so the two must agree.
+        inspector.Require(
+            std::ranges::is_sorted(level.words, {}, [](const PuzzleWord& word) { return word.text.size(); }),
+            "{}: the words are not shortest first", level.name);
+    }
+    return inspector.faults();
+}
+
+} // namespace qorn::content
