@@ -58,16 +58,21 @@ bool Board::TryPlaceSection(int section, std::vector<PuzzleWord>& words, std::sp
     std::ranges::stable_sort(order, std::greater(),
                              [&](int i) { return std::pair(HasPlace(words[i]), words[i].letters.size()); });
 
-    const std::size_t placedBefore = placed.size();
     if (!std::ranges::all_of(order, [&](int i) { return PlaceBest(section, i, words[i], directions, dice); })) {
-        while (placed.size() > placedBefore)
-            EraseLastWord();
-        sections[section] = {};
+        RemoveSection(section);
         return false;
     }
     for (std::size_t i = 0; i < words.size(); ++i)
         words[i].place = *sections[section].places[i] - shape.Origin(section);
     return true;
+}
+
+void Board::RemoveSection(int section)
+{
+    for (const auto& place : sections[section].places)
+        if (place)
+            EraseLastWord();
+    sections[section] = {};
 }
 
 bool Board::PlaceBest(int section, int index, const PuzzleWord& word, std::span<const GridCell> directions, Dice& dice)
@@ -81,6 +86,7 @@ bool Board::PlaceBest(int section, int index, const PuzzleWord& word, std::span<
             return true;
         candidates.erase(best);
     }
+    sections[section].places[index].reset();
     return false;
 }
 

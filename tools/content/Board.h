@@ -15,6 +15,9 @@ public:
     // When they do not all fit, the board and the words stay as they were.
     bool TryPlaceSection(int section, std::vector<PuzzleWord>& words, std::span<const GridCell> directions, Dice& dice);
 
+    // Takes back the section that was placed last.
+    void RemoveSection(int section);
+
     // A word that belongs to no section, placed in the whole grid. Where it has room it may still spoil the board.
     bool HasRoomFor(const PuzzleWord& word) const;
     bool TryPlace(const PuzzleWord& word);

@@ -8,20 +8,8 @@
 namespace qorn::content {
 namespace {
 
-constexpr int maxChoices = 600;
+constexpr int maxChoices = 3000;
 constexpr int layoutsPerChoice = 12;
-
-// The puzzles must not depend on the version of the typeface that a machine has, so the generator keeps its own
-// figures for it. The validator measures with the baked font.
-float NominalWidth(std::string_view text)
-{
-    constexpr std::array capitals{46, 45, 44, 46, 42, 41, 45, 48, 20, 43, 44, 39, 56,
-                                  48, 46, 45, 46, 46, 42, 42, 48, 46, 71, 45, 46, 42};
-    int width = 0;
-    for (const char c : text)
-        width += c == ' ' ? 16 : c == '-' ? 33 : c == '*' ? 38 : capitals[c - 'A'];
-    return static_cast<float>(width);
-}
 
 // A word inside another would stand twice in the grid.
 bool OneHoldsOther(const std::string& a, const std::string& b)
@@ -67,6 +55,16 @@ std::vector<PuzzleWord> ShortestFirst(std::vector<PuzzleWord> words)
 
 } // namespace
 
+float NominalWidth(std::string_view text)
+{
+    constexpr std::array capitals{46, 45, 44, 46, 42, 41, 45, 48, 20, 43, 44, 39, 56,
+                                  48, 46, 45, 46, 46, 42, 42, 48, 46, 71, 45, 46, 42};
+    int width = 0;
+    for (const char c : text)
+        width += c == ' ' ? 16 : c == '-' ? 33 : c == '*' ? 38 : capitals[c - 'A'];
+    return static_cast<float>(width);
+}
+
 bool FitsOnScreen(std::span<const PuzzleWord> entries, Masking masking)
 {
     return FitsWordList(entries, NominalWidth, masking) && FitsTitlePreview(entries, NominalWidth);
@@ -87,13 +85,18 @@ PuzzleData Compose(const Theme& theme, const Recipe& recipe, Board& board, int s
     }
 
     for (int failures = 0; failures < maxChoices; ++failures) {
-        std::vector<PuzzleWord> words =
+        const std::vector<PuzzleWord> words =
             ShortestFirst(Choose(Reconsidered(wishes, required, failures, dice), recipe.words));
         if (std::ssize(words) < recipe.words || !FitsOnScreen(words, recipe.masking))
             continue;
-        for (int layout = 0; layout < layoutsPerChoice; ++layout)
-            if (board.TryPlaceSection(section, words, recipe.directions, dice))
-                return {.name = theme.name, .words = std::move(words)};
+        for (int layout = 0; layout < layoutsPerChoice; ++layout) {
+            std::vector<PuzzleWord> placed = words;
+            if (!board.TryPlaceSection(section, placed, recipe.directions, dice))
+                continue;
+            if (recipe.accepts(placed))
+                return {.name = theme.name, .words = std::move(placed)};
+            board.RemoveSection(section);
+        }
     }
     throw std::runtime_error(
         fmt::format("the theme \"{}\" needs more words, or shorter ones: {} can be used and {} must fit", theme.name,

@@ -19,9 +19,11 @@ void Inspector::CheckNames(std::span<const PuzzleData> puzzles)
     }
 }
 
-void Inspector::CheckNoClash(const PuzzleWord& a, const PuzzleWord& b)
+void Inspector::CheckNoClashes(std::span<const PuzzleWord> list)
 {
-    Require(!Clash(a.letters, b.letters), "{} and {} clash, and are listed together", a.text, b.text);
+    for (auto b = list.begin(); b != list.end(); ++b)
+        for (auto a = list.begin(); a != b; ++a)
+            Require(!Clash(a->letters, b->letters), "{} and {} clash, and are listed together", a->text, b->text);
 }
 
 void Inspector::CheckFit(const std::string& name, std::span<const PuzzleWord> entries, Masking masking)
@@ -53,12 +55,10 @@ void Inspector::CheckSmallPuzzle(const PuzzleData& puzzle, const GridView& view,
 {
     CheckFit(puzzle.name, puzzle.words, masking);
     CheckWordsStandOnce(puzzle, view);
-    for (std::size_t i = 0; i < puzzle.words.size(); ++i) {
-        const PuzzleWord& word = puzzle.words[i];
+    CheckNoClashes(puzzle.words);
+    for (const PuzzleWord& word : puzzle.words) {
         Require(!word.IsMystery(), "{}: {} has mystery letters", puzzle.name, word.text);
         Require(!IsAchievementWord(word.letters), "{}: {} is kept for an achievement", puzzle.name, word.text);
-        for (std::size_t j = 0; j < i; ++j)
-            CheckNoClash(puzzle.words[j], word);
     }
 }
 

@@ -13,6 +13,8 @@ class Inspector {
 public:
     explicit Inspector(const Standards& standards) : standards(standards) {}
 
+    const Standards& standards;
+
     // A fault that shows from many positions of the window is listed once.
     template <typename... Args>
     void Require(bool holds, fmt::format_string<Args...> fault, Args&&... args)
@@ -24,7 +26,7 @@ public:
     Faults faults() const { return {found.begin(), found.end()}; }
 
     void CheckNames(std::span<const PuzzleData> puzzles);
-    void CheckNoClash(const PuzzleWord& a, const PuzzleWord& b);
+    void CheckNoClashes(std::span<const PuzzleWord> list);
     void CheckFit(const std::string& name, std::span<const PuzzleWord> entries, Masking masking);
 
     // The words' cells count from the view's corner.
@@ -37,7 +39,6 @@ public:
     void CheckSmallPuzzle(const PuzzleData& puzzle, const GridView& view, Masking masking);
 
 private:
-    const Standards& standards;
     std::set<std::string> found;
 };
 

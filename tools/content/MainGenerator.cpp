@@ -3,6 +3,7 @@
 #include "content/Composer.h"
 #include "content/Economy.h"
 #include "content/ThemeMap.h"
+#include "content/Windows.h"
 #include "puzzle/WordLayout.h"
 #include "support/TextUtils.h"
 
@@ -18,73 +19,8 @@ constexpr int fewerWords = MainSet::sectionWords / MainSet::sections; // the oth
 constexpr int minMysteryLength = 5;
 constexpr int triesPerSection = 2000; // for a secret word or a name
 
-// Counts, for every position of the window, the words that lie wholly inside it.
-class WindowTally {
-public:
-    void Add(const Placement& place)
-    {
-        for (const int window : WindowsShowing(place))
-            ++counts[window];
-    }
-
-    int MostAlongside(const Placement& place) const
-    {
-        int most = 0;
-        for (const int window : WindowsShowing(place))
-            most = std::max(most, counts[window]);
-        return most;
-    }
-
-private:
-    static constexpr int positions = MainSet::side - MainSet::sectionSide + 1;
-
-    static std::vector<int> WindowsShowing(const Placement& place)
-    {
-        const auto first = [](int a, int b) { return std::max(std::max(a, b) - MainSet::sectionSide + 1, 0); };
-        const auto last = [](int a, int b) { return std::min({a, b, positions - 1}); };
-        const auto& [start, end] = place;
-        std::vector<int> windows;
-        for (int y = first(start.y, end.y); y <= last(start.y, end.y); ++y)
-            for (int x = first(start.x, end.x); x <= last(start.x, end.x); ++x)
-                windows.push_back(y * positions + x);
-        return windows;
-    }
-
-    std::vector<int> counts = std::vector<int>(positions * positions);
-};
-
-// The entries of one kind of list, placed in the whole grid.
-class Listing {
-public:
-    explicit Listing(int limit) : limit(limit) {}
-
-    void Add(const PuzzleWord& word)
-    {
-        words.push_back(word);
-        tally.Add(word.place);
-    }
-
-    bool HasRoomFor(const PuzzleWord& word) const
-    {
-        return tally.MostAlongside(word.place) < limit && std::ranges::none_of(words, [&](const PuzzleWord& other) {
-                   return CanShareWindow(word.place, other.place) && Clash(word.letters, other.letters);
-               });
-    }
-
-private:
-    static bool CanShareWindow(const Placement& a, const Placement& b)
-    {
-        const auto [left, right] = std::minmax({a.start.x, a.end.x, b.start.x, b.end.x});
-        const auto [top, bottom] = std::minmax({a.start.y, a.end.y, b.start.y, b.end.y});
-        return right - left < MainSet::sectionSide && bottom - top < MainSet::sectionSide;
-    }
-
-    int limit;
-    std::vector<PuzzleWord> words;
-    WindowTally tally;
-};
-
-// Hides about a third of the letters: never the first, and never two together.
+// Hides about a third of the letters: never the first, and never two together. A short word keeps its last letter too,
+// or what is left would read as another word.
 PuzzleWord Masked(const PuzzleWord& word, Dice& dice)
 {
     std::string written = word.written;
@@ -92,7 +28,8 @@ PuzzleWord Masked(const PuzzleWord& word, Dice& dice)
     const auto isHidden = [&](int i) { return i < length && written[i] != word.written[i]; };
     int toHide = (length + 1) / 3;
     for (const int i : dice.Shuffled(length)) {
-        if (toHide > 0 && i > 0 && !isHidden(i - 1) && !isHidden(i + 1)) {
+        if (toHide > 0 && i > 0 && (i < length - 1 || length >= minMysteryLength) && !isHidden(i - 1) &&
+            !isHidden(i + 1)) {
             written[i] = ToLower(written[i]);
             --toHide;
         }
@@ -177,14 +114,18 @@ private:
     void ComposeSection(int section, int count)
     {
         Recipe recipe{.words = count, .allows = [&](const PuzzleWord& word) { return IsFree(word, section); }};
+        recipe.accepts = [&](const std::vector<PuzzleWord>& words) {
+            puzzle.sections[section].words = words;
+            return ListsFit(WindowsOverlapping(section));
+        };
         if (section == MainSet::firstSection)
             recipe.directions = readingDirections;
         if (section == MysteryLesson::section)
             recipe.fixedWord.emplace(MysteryLesson::word, MysteryLesson::place);
 
-        PuzzleData composed = Compose(*themes[section], recipe, board, section, dice);
         for (const PuzzleWord& reserved : puzzle.sections[section].words)
             --uses[reserved.letters];
+        PuzzleData composed = Compose(*themes[section], recipe, board, section, dice);
         for (const PuzzleWord& word : composed.words) {
             ++uses[word.letters];
             wordList.Add({word.written, word.place + shape.Origin(section)});
@@ -199,6 +140,13 @@ private:
                 if (Clash(word.letters, other.letters))
                     return false;
         return uses[word.letters] < maxUsesOfAWord && !IsAchievementWord(word.letters);
+    }
+
+    // Whether the labels keep clear of one another at each of these positions, as the puzzle now stands.
+    bool ListsFit(const std::vector<GridCell>& windows) const
+    {
+        return std::ranges::all_of(
+            windows, [&](GridCell window) { return FitsWordList(WordsAt(puzzle, window), NominalWidth); });
     }
 
     // The theme's best words are the easiest to guess, so they are the ones that are masked.
@@ -219,18 +167,19 @@ private:
 
     bool TryMask(int section, std::string_view written)
     {
-        std::vector<PuzzleWord> words = puzzle.sections[section].words;
+        std::vector<PuzzleWord>& words = puzzle.sections[section].words;
         const auto word = std::ranges::find(words, written, &PuzzleWord::written);
         if (word == words.end())
             return false;
-        *word = Masked(*word, dice);
         const Placement place = word->place + shape.Origin(section);
-        if (!HasOneAnswer(*word, *themes[section]) || !FitsOnScreen(words) ||
-            mysteries.MostAlongside(place) >= maxMysteryWordsInView)
-            return false;
-        mysteries.Add(place);
-        puzzle.sections[section].words = std::move(words);
-        return true;
+        const PuzzleWord plain = std::exchange(*word, Masked(*word, dice));
+        if (HasOneAnswer(*word, *themes[section]) && mysteries.MostAlongside(place) < maxMysteryWordsInView &&
+            FitsOnScreen(words) && ListsFit(WindowsShowing(place))) {
+            mysteries.Add(place);
+            return true;
+        }
+        *word = plain;
+        return false;
     }
 
     // No two start in neighbouring sections. Every other one crosses a border, and is seen only by scrolling.
@@ -247,15 +196,17 @@ private:
         }
     }
 
-    bool SuitsSecretWord(const PuzzleWord& word) const
+    bool SuitsSecretWord(const PuzzleWord& word)
     {
         const int first = shape.SectionAt(word.place.start);
         const int last = shape.SectionAt(word.place.end);
         if (IsLessonSection(first) || IsLessonSection(last))
             return false;
-        std::vector<PuzzleWord> entries = puzzle.sections[first].words;
-        entries.push_back(word);
-        return first != last || FitsOnScreen(entries);
+        puzzle.secretWords.push_back(word);
+        const bool fits = ListsFit(WindowsShowing(word.place)) &&
+                          FitsTitlePreview(WordsAt(puzzle, shape.Origin(first)), NominalWidth);
+        puzzle.secretWords.pop_back();
+        return fits;
     }
 
     // The sections take turns, so each holds about as many as the next.

@@ -1,5 +1,6 @@
 // The rules of the main puzzle, which must hold from every position of the window.
 #include "content/Inspector.h"
+#include "content/Windows.h"
 #include "puzzle/WordLayout.h"
 #include "puzzle/WordListing.h"
 
@@ -10,20 +11,20 @@ namespace qorn::content {
 namespace {
 
 constexpr GridShape shape = MainSet::shape;
-constexpr int lastWindow = MainSet::side - MainSet::sectionSide;
 
-std::vector<ListedEntry> WordsAt(const MainPuzzle& puzzle, GridCell window)
+int CountMysteries(std::span<const PuzzleWord> words)
 {
-    std::vector<ListedEntry> list;
-    ListSectionWords(puzzle, window, list);
-    ListSecretWords(puzzle, window, list);
-    return list;
+    return static_cast<int>(std::ranges::count_if(words, &PuzzleWord::IsMystery));
 }
 
-int CountMysteries(std::span<const ListedEntry> list)
+std::vector<PuzzleWord> NamesAt(const MainPuzzle& puzzle, GridCell window)
 {
-    return static_cast<int>(
-        std::ranges::count_if(list, [](const ListedEntry& entry) { return entry.word->IsMystery(); }));
+    std::vector<ListedEntry> list;
+    ListNames(puzzle, window, list);
+    std::vector<PuzzleWord> names;
+    for (const ListedEntry& entry : list)
+        names.push_back(*entry.word);
+    return names;
 }
 
 // The board gives a found word a bar while the word's middle is near the window's: within 14 cells, or within 8 across
@@ -55,41 +56,33 @@ int WordBarsAt(const MainPuzzle& puzzle, GridCell window)
     return bars;
 }
 
-void CheckNoClashes(Inspector& inspector, std::span<const ListedEntry> list)
-{
-    for (std::size_t i = 0; i < list.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            inspector.CheckNoClash(*list[j].word, *list[i].word);
-}
-
 void CheckWindow(Inspector& inspector, const MainPuzzle& puzzle, GridCell window)
 {
     const std::string& near = puzzle.sections[shape.SectionAt(window)].name;
-    const std::vector<ListedEntry> words = WordsAt(puzzle, window);
+    const std::vector<PuzzleWord> words = WordsAt(puzzle, window);
     inspector.Require(std::ssize(words) <= maxWordLabels, "near {}: too many words are listed", near);
     inspector.Require(CountMysteries(words) <= maxMysteryWordsInView, "near {}: too many mystery words are listed",
                       near);
     inspector.Require(WordBarsAt(puzzle, window) <= maxFoundWordBars, "near {}: too many bars are needed", near);
-    CheckNoClashes(inspector, words);
+    inspector.Require(FitsWordList(words, inspector.standards.measure), "near {}: labels overlap in the word list",
+                      near);
+    inspector.CheckNoClashes(words);
 
-    std::vector<ListedEntry> names;
-    ListNames(puzzle, window, names);
+    const std::vector<PuzzleWord> names = NamesAt(puzzle, window);
     inspector.Require(std::ssize(names) <= maxNamesInView, "near {}: too many names are listed", near);
     inspector.Require(CountBars(puzzle.names, GridCell{} - window) <= maxFoundWordBars,
                       "near {}: too many bars are needed for names", near);
-    CheckNoClashes(inspector, names);
+    inspector.CheckNoClashes(names);
 }
 
-void CheckSection(Inspector& inspector, const MainPuzzle& puzzle, int index, int maxTokenCost)
+void CheckSection(Inspector& inspector, const MainPuzzle& puzzle, int index)
 {
     const PuzzleData& section = puzzle.sections[index];
-    std::vector<PuzzleWord> entries;
-    for (const ListedEntry& entry : WordsAt(puzzle, shape.Origin(index)))
-        entries.push_back(*entry.word);
-    inspector.CheckFit(section.name, entries, Masking::MysteryLetters);
+    inspector.CheckFit(section.name, WordsAt(puzzle, shape.Origin(index)), Masking::MysteryLetters);
     inspector.CheckFit(section.name, section.words, Masking::MysteryLetters); // a time trial lists no secret word
     inspector.CheckWordsStandOnce(section, {puzzle.letters, shape.Side(), shape.Origin(index), shape.sectionSide});
 
+    const int maxTokenCost = inspector.standards.maxTokenCost;
     const int cost = puzzle.tokenCosts[index];
     inspector.Require(cost >= 1 && cost <= maxTokenCost, "{}: the cost is not from 1 to {} tokens", section.name,
                       maxTokenCost);
@@ -100,7 +93,7 @@ void CheckSection(Inspector& inspector, const MainPuzzle& puzzle, int index, int
 void CheckLessonSections(Inspector& inspector, const MainPuzzle& puzzle)
 {
     const auto& firstWords = puzzle.sections[MainSet::firstSection].words;
-    const std::vector<ListedEntry> first = WordsAt(puzzle, shape.Origin(MainSet::firstSection));
+    const std::vector<PuzzleWord> first = WordsAt(puzzle, shape.Origin(MainSet::firstSection));
     inspector.Require(CountMysteries(first) == 0 && first.size() == firstWords.size(),
                       "the first section lists a mystery or secret word");
     inspector.Require(std::ranges::all_of(firstWords, ReadsForwards),
@@ -108,10 +101,9 @@ void CheckLessonSections(Inspector& inspector, const MainPuzzle& puzzle)
     inspector.Require(std::ranges::any_of(firstWords, SuitsFirstLesson),
                       "the first section has no short word in its top rows");
 
-    const std::vector<ListedEntry> second = WordsAt(puzzle, shape.Origin(MysteryLesson::section));
-    const auto isTheExample = [](const ListedEntry& entry) {
-        return entry.word->letters == MysteryLesson::word && entry.word->IsMystery() &&
-               entry.place == MysteryLesson::place;
+    const std::vector<PuzzleWord> second = WordsAt(puzzle, shape.Origin(MysteryLesson::section));
+    const auto isTheExample = [](const PuzzleWord& word) {
+        return word.letters == MysteryLesson::word && word.IsMystery() && word.place == MysteryLesson::place;
     };
     inspector.Require(std::ssize(second) == MysteryLesson::entries, "the mystery lesson needs {} entries",
                       MysteryLesson::entries);
@@ -140,7 +132,7 @@ void CheckVocabulary(Inspector& inspector, const MainPuzzle& puzzle)
 void CheckVariety(Inspector& inspector, const MainPuzzle& puzzle, std::span<const Placement> places)
 {
     const auto hasMysteries = [](const PuzzleData& section) {
-        const auto count = std::ranges::count_if(section.words, &PuzzleWord::IsMystery);
+        const int count = CountMysteries(section.words);
         return count >= 1 && count <= 3;
     };
     inspector.Require(std::ranges::count_if(puzzle.sections, hasMysteries) > MainSet::sections / 2,
@@ -181,10 +173,9 @@ Faults Validate(const MainPuzzle& puzzle, const Standards& standards)
     Inspector inspector(standards);
     inspector.CheckNames(puzzle.sections);
     for (int section = 0; section < MainSet::sections; ++section)
-        CheckSection(inspector, puzzle, section, standards.maxTokenCost);
-    for (int y = 0; y <= lastWindow; ++y)
-        for (int x = 0; x <= lastWindow; ++x)
-            CheckWindow(inspector, puzzle, {x, y});
+        CheckSection(inspector, puzzle, section);
+    for (const GridCell window : AllWindows())
+        CheckWindow(inspector, puzzle, window);
     CheckLessonSections(inspector, puzzle);
     CheckVocabulary(inspector, puzzle);
     CheckTrophies(inspector, puzzle.trophies);
