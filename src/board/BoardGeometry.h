@@ -35,8 +35,6 @@ struct LetterLayout {
 
     // Beyond the board's edge, the nearest cell in view.
     GridCell CellAt(Vec2 point) const;
-
-    bool operator==(const LetterLayout&) const = default;
 };
 
 // The map's icons, one to a section. Their cells are columns and rows of sections.
@@ -54,8 +52,6 @@ struct MapLayout {
 
     // Beyond the map's edge, the nearest icon.
     GridCell IconAt(Vec2 point) const;
-
-    bool operator==(const MapLayout&) const = default;
 };
 
 // How one of a bar's thirteen pictures is laid over a line of letters.

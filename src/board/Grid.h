@@ -22,6 +22,8 @@ enum class WordDirectionType;
 class Grid : public Component, public Single<Grid>, public HudButtons, public MenuScenery {
 public:
     static constexpr int noSection = -1;
+    static constexpr float puzzleView = 0;
+    static constexpr float mapView = 1;
 
     // Once each, in this order.
     void Createbackground(NuiRoot& root);
@@ -50,11 +52,10 @@ public:
     void SetMapMode();
     void SetPuzzleMode(); // enters the current section, paying for it if it is locked
     void setViewMode(float mode, float modeaim);
-    bool IsHeadingForMap() const { return viewModeAim == 1; } // or there already
+    bool IsHeadingForMap() const { return viewModeAim == mapView; } // or there already
     void SetMapModeIconTextures();
     void SetpuzzleMapContainerHiddenRecursive(bool hidden) { map.SetHidden(hidden); }
     void startNavButtons();
-    void DealWithRateThisApp();
     void DealWithGoInterstitials();
 
     // Finding words. `wordnum` counts in the word list.
@@ -70,6 +71,10 @@ public:
     Vec2 PointOfCell(GridCell cell) const;
     Rect BoardPixels() const;
 
+    // For the outside services.
+    Signal<> onMapReached;
+    std::function<bool()> isInterstitialAvailable = [] { return false; };
+
     // The sections in view: that of the top left cell, then those to its right, below it and below right.
     // In quick mode the first is the level, from 0, which the start menu sets.
     std::array<int, 4> validGrids{0, noSection, noSection, noSection};
@@ -79,8 +84,8 @@ public:
     Selection selection;
     MapZoom zoom;
 
-    float viewMode = 0; // from the puzzle, 0, to the map, 1
-    float viewModeAim = 0;
+    float viewMode = puzzleView; // between the two views while it switches
+    float viewModeAim = puzzleView;
     float GridBoxOffset = 0; // how far the board has been lowered
 
     bool scrollmode = false;    // a finger has hold of the window
@@ -110,6 +115,9 @@ protected:
 private:
     // The touch in progress. Points are in the units of the other screens.
     struct Gesture {
+        float Strayed(Vec2 point) const; // from where it began, along the longer axis
+        Vec2 Follow(Vec2 point);         // gives the move in board units
+
         Vec2 initialtouchpos;
         Vec2 touchpos; // as far as scrolling or panning has followed it
         Vec2 currenttouchpos;
@@ -125,6 +133,7 @@ private:
     void CreateTokenTip(NuiRoot& root);
 
     // grid/Window.cpp
+    static const GridShape& Shape();
     LetterLayout Letters() const;
     MapLayout Icons() const;
     GridCell CurrentIcon() const;
@@ -132,16 +141,15 @@ private:
     void MoveWindow();
     void ProcessLetterSprites();
     void TintSections(const LetterLayout& layout);
+    void DealBars();
 
     // grid/Touches.cpp
     void TouchBegan(const CustomTouch& touch);
     void TouchMoved(const CustomTouch& touch);
     void TouchHeld(const CustomTouch& touch);
     void TouchEnded(const CustomTouch& touch);
-    void TouchCanceled();
     bool IsTouching(float view) const { return viewMode == view && gesture.modeWhenBegun == view; }
-    bool HoldStartsScroll(Vec2 point) const;
-    void DragWindow(Vec2 point);
+    bool TakesHold(Vec2 point);
     void Pinched();
 
     // grid/Views.cpp
@@ -149,16 +157,16 @@ private:
     void AnimateView(float dt);
     void ArriveAtMap();
     void AnimateZoom(float dt);
-    bool OfferInterstitial();
     void TapMap(GridCell icon);
     void ShowTitleBox();
+    bool TakeABreak(bool advertDue);
+    bool DealWithRateThisApp(); // true when it asked
 
     // grid/Matching.cpp
     void BounceOutWord();
 
     Gesture gesture;
     GridCell lettersCorner; // where the window was when the tiles got their letters
-    bool rateThisAppFlag = false;
     std::array<NuiPicture*, 4> puzzleBackgrounds{};
     NuiText* tokenTipLabel = nullptr;
 };

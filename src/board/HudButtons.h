@@ -14,6 +14,9 @@ public:
     NuiButton* VCbackground = nullptr;
     float HUDBoxOffset = 0; // how much higher the HUD stands on a tall screen
 
+    Signal<> onTokensPressed;
+    Signal<> onCoinsPressed;
+
     // Each makes its button pulse.
     bool flashTime = false;
     bool flashProgress = false;

@@ -22,6 +22,7 @@ public:
     // The cross-promotion caption, and its child.
     NuiText* likethistrythese = nullptr;
     NuiButton* likethisbutton = nullptr;
+    Signal<> onMoreGamesPressed;
 
 protected:
     void CreateMenuScenery(NuiRoot& root);

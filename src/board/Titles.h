@@ -19,12 +19,16 @@ public:
 
     // For the board's current section, with the words now listed. A cost of 0 is not shown.
     void SwitchOnTitleBox(Heading heading, int cost, bool inCoins = false);
+    static std::string PriceText(int cost, bool inCoins);
     void CloseTitleBox();
     bool IsBoxShowing() const { return !titleboxContainer->hidden(); }
 
     // The section's picture, which the popups borrow. Changing it switches it on.
     void ChangePuzzleIllustrationTexture(std::string_view texname);
     void HideIllustration() { fullpicsprite->Object().SetActive(false); }
+
+    // With the picture's name, such as "J9", as its section is entered.
+    Signal<const std::string&> onSharePictureWanted;
 
     KestruneSprite* fullpicsprite = nullptr;
     NuiContainer* titleboxContainer = nullptr;

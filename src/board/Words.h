@@ -39,7 +39,7 @@ public:
 
     // Writes entry `index` on a label, in its colour.
     void Dress(NuiText& label, int index) const;
-    float WidthOf(int index, float scale) const;
+    EntryWidth WidthOf() const;
 
     int numWords() const { return static_cast<int>(wordList.size()); }
     bool getAreThereAnyUnfoundMysteryWords() const;
@@ -58,12 +58,12 @@ protected:
 
 private:
     void CollectEntries();
-    int CountFindable() const;
-    void LockPowerUps() const;
+    void LockRevealIfSpent() const;
+    void PlaceBox();
     void ToggleNameMode();
     void SetNameMode(bool on);
     void BlinkNameHint(float dt);
-    void Wobble(float dt);
+    void Wobble(float left);
 
     std::vector<ListedEntry> entries; // kept for its memory
     std::array<NuiText*, maxWordLabels> wordLabel{};

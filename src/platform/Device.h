@@ -23,6 +23,9 @@ public:
     virtual std::vector<std::vector<std::uint8_t>> PhysicalAddresses() const = 0;
     virtual bool IsNetworkReachable() const = 0;
 
+    // Whether another app is installed, by the name of its package.
+    virtual bool CanLaunch(std::string_view /*package*/) const { return false; }
+
     // Opens an http or https address in the player's browser. Any other is refused.
     virtual bool OpenUrl(const std::string& url) = 0;
 };

@@ -28,11 +28,9 @@ struct GridShape {
         return cell.y / sectionSide * sectionsAcross + cell.x / sectionSide;
     }
 
-    // The section's top left cell.
-    constexpr GridCell Origin(int section) const
-    {
-        return GridCell{section % sectionsAcross, section / sectionsAcross} * sectionSide;
-    }
+    // The section's column and row, and its top left cell.
+    constexpr GridCell PlaceOf(int section) const { return {section % sectionsAcross, section / sectionsAcross}; }
+    constexpr GridCell Origin(int section) const { return PlaceOf(section) * sectionSide; }
 };
 
 inline constexpr int minWordLength = 3;

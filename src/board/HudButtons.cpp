@@ -1,0 +1,107 @@
+#include "board/HudButtons.h"
+
+#include "engine/Engine.h"
+#include "popups/Popup.h"
+#include "progress/PlayerProgress.h"
+#include "puzzle/PlayMode.h"
+#include "shell/Renderers.h"
+#include "shell/Sfx.h"
+#include "shell/lessons/Tutorials.h"
+
+#include <fmt/core.h>
+
+namespace qorn {
+namespace {
+
+// A player who has found a button need not be told of it for a while.
+constexpr float lessonPostponed = -120;
+
+void OpenPage(popupid page)
+{
+    Popup::comp().QueueAPopup(page, true);
+    Sfx::Play("select");
+}
+
+void PressTime(HudButtons&)
+{
+    Player().Settouchedtimebutton();
+    Tutorials::comp().SetALessonsTimer(tutorialid::TIME_BUTTON, lessonPostponed);
+    OpenPage(popupid::TIME_INFO);
+}
+
+void PressProgress(HudButtons&)
+{
+    Player().Settouchedprogressbutton();
+    Tutorials::comp().SetALessonsTimer(tutorialid::PROGRESS_BUTTON, lessonPostponed);
+    OpenPage(PlayMode::comp().IsMain() ? popupid::PROFILE_MENU : popupid::PROFILE_STATS);
+}
+
+void PressTokens(HudButtons& hud)
+{
+    OpenPage(popupid::STORE_TOKENS);
+    hud.onTokensPressed();
+}
+
+void PressCoins(HudButtons& hud)
+{
+    OpenPage(popupid::STORE_COINS);
+    hud.onCoinsPressed();
+}
+
+struct ButtonRow {
+    NuiButton* HudButtons::*button;
+    bool HudButtons::*flash;
+    const char* id;
+    const char* picture;
+    Vec2 position;
+    void (*action)(HudButtons&);
+};
+
+constexpr std::array<ButtonRow, 4> buttonRows{{
+    {&HudButtons::timebackground, &HudButtons::flashTime, "timebox", "Time", {0, 475}, PressTime},
+    {&HudButtons::progressbackground,
+     &HudButtons::flashProgress,
+     "progressbox",
+     "Progress",
+     {-112, 475},
+     PressProgress},
+    {&HudButtons::Tokensbackground, &HudButtons::flashTokens, "Tokensbackground", "Tokens", {-198, 495}, PressTokens},
+    {&HudButtons::VCbackground, &HudButtons::flashVC, "VCbox", "Coins", {-297, 495}, PressCoins},
+}};
+
+// Brightens and dims again once a second.
+Colour Pulse(double time)
+{
+    const auto tick = static_cast<long>(time * 32) % 32;
+    const float grey = static_cast<float>(std::min(tick, 31 - tick)) / 24 + 0.33f;
+    return {grey, grey, grey};
+}
+
+} // namespace
+
+void HudButtons::CreateHudButtons(NuiRoot& root)
+{
+    HUDBoxOffset = std::max(Renderers::comp().orthosizescalefactor - 1, 0.0f) * 280;
+
+    NuiControlRenderer& renderer = Renderers::comp().mainBlendRenderer;
+    HudBar = &NuiMultiPicture::Create("HudBar", renderer, {0, 465},
+                                      {"HudBar_A.png", "HudBarKids_A.png", "HudBarGo_A.png"}, 12);
+    HudBar->SetParent(root);
+
+    for (const ButtonRow& row : buttonRows) {
+        const std::string up = fmt::format("Hud_{}_Button_A.png", row.picture);
+        const std::string down = fmt::format("Hud_{}_Button_Ap.png", row.picture);
+        NuiButton& button = NuiButton::Create(row.id, renderer, row.position, up, down, up, 11);
+        button.SetParent(root);
+        button.OnClick([this, &row] { row.action(*this); });
+        this->*row.button = &button;
+    }
+}
+
+void HudButtons::FlashHudButtons()
+{
+    for (const ButtonRow& row : buttonRows)
+        (this->*row.button)->SetUpColour(this->*row.flash ? Pulse(Time().time) : Colours::white);
+}
+
+} // namespace qorn

@@ -1,0 +1,58 @@
+#include "board/MapZoom.h"
+
+#include "board/Approach.h"
+
+namespace qorn {
+namespace {
+
+constexpr float zoomPerSecond = 3;
+constexpr float panPerSecond = 1000;
+constexpr float patienceSeconds = 5;
+
+// How much of the zoomed map the board cannot show, each way.
+constexpr float overhang = MapLayout::size * MapLayout::growth;
+
+} // namespace
+
+void MapZoom::ZoomIn()
+{
+    mapzoomModeAim = 1;
+    mapzoomModeTimer = patienceSeconds;
+}
+
+void MapZoom::ZoomOut()
+{
+    mapzoomModeAim = mapzoomModeTimer = 0;
+}
+
+void MapZoom::Fit(int iconsAcross)
+{
+    const float scale = MainSet::sectionsAcross / static_cast<float>(iconsAcross);
+    *this = {};
+    mapzoomMode = mapzoomModeAim = (scale - 1) / MapLayout::growth;
+}
+
+void MapZoom::PanBy(Vec2 moved)
+{
+    panAim = {std::clamp(panAim.x + moved.x, -overhang, 0.0f), std::clamp(panAim.y + moved.y, 0.0f, overhang)};
+    mapzoomModeTimer = patienceSeconds;
+}
+
+void MapZoom::CountDown(float seconds)
+{
+    if (mapzoomModeTimer > 0 && (mapzoomModeTimer -= seconds) <= 0)
+        ZoomOut();
+}
+
+void MapZoom::Advance(float seconds, GridCell focus)
+{
+    if (mapzoomMode == mapzoomModeAim) {
+        pan = {Approach(pan.x, panAim.x, panPerSecond * seconds), Approach(pan.y, panAim.y, panPerSecond * seconds)};
+        return;
+    }
+    mapzoomMode = Approach(mapzoomMode, mapzoomModeAim, zoomPerSecond * seconds);
+    const Vec2 shareOfMap = InCells(focus) / (MainSet::sectionsAcross - 1);
+    pan = panAim = shareOfMap * Vec2{-overhang, overhang} * mapzoomMode;
+}
+
+} // namespace qorn

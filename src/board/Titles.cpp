@@ -1,0 +1,255 @@
+#include "board/Titles.h"
+
+#include "board/Grid.h"
+#include "board/Words.h"
+#include "engine/Engine.h"
+#include "popups/Popup.h"
+#include "progress/PlayerProgress.h"
+#include "puzzle/TextDataCreator.h"
+#include "shell/Renderers.h"
+#include "shell/Sfx.h"
+#include "support/Coroutines.h"
+#include "support/TextHandler.h"
+#include "ui/SpriteExample.h"
+
+#include <fmt/core.h>
+
+namespace qorn {
+namespace {
+
+constexpr std::array headingMessages{"unlockpuzzleMess", "playpuzzleMess", "viewpuzzleMess", "continuepuzzleMess"};
+
+constexpr float boxOffScreen = -800;
+constexpr float textColumn = 120; // the middle of the room beside the picture
+constexpr Vec2 illustrationPlace{-215, -3};
+constexpr Vec2 illustrationSize{182, 182};
+
+std::string NamesOf(int left, int right)
+{
+    if (left == Grid::noSection)
+        return {};
+    const TextDataCreator& store = TextDataCreator::comp();
+    return right == Grid::noSection ? store.getName(left) : store.getName(left) + "      " + store.getName(right);
+}
+
+NuiText* CreateBoxText(std::string id, NuiBaseControl& parent, Vec2 position, float scale,
+                       Colour colour = Colours::black)
+{
+    NuiText& text = NuiText::Create(std::move(id), Renderers::comp().popupFontRenderer, position, "", scale, colour, 6);
+    text.SetParent(parent);
+    return &text;
+}
+
+// The preview's rows take turns in one place, each fading in and out.
+float RowAlpha(int row, int rows, double time)
+{
+    constexpr int ticksPerSecond = 48;
+    constexpr int cycle = 256;
+    constexpr int longestShowing = 51;
+    constexpr float fadeTicks = 8;
+
+    const int turn = (cycle - 1) / rows;
+    const int tick = static_cast<int>(static_cast<long>(time * ticksPerSecond) % cycle) - turn * row;
+    if (tick >= longestShowing)
+        return 0;
+    return std::clamp(static_cast<float>(std::min(tick, turn - 1 - tick)) / fadeTicks, 0.0f, 1.0f);
+}
+
+bool DeservesTimeTrial(int section)
+{
+    return Player().IsSectionComplete(section) && !Words::comp().nameMode &&
+           Player().getPuzzleTime(section) > TextDataCreator::comp().getTTTime(section);
+}
+
+} // namespace
+
+void Titles::CreateTitles(NuiRoot& root)
+{
+    for (NuiText*& title : puzzleTitle) {
+        title = &NuiText::Create("label", Renderers::comp().fontRenderer, {}, "", 0.5f, Colours::black, 11);
+        title->SetParent(root);
+    }
+    Recolour();
+    SetTitlesHidden(true);
+    CreateTitleBox(root);
+    CreatePuzzleIllustrationSprite();
+}
+
+void Titles::CreateTitleBox(NuiRoot& root)
+{
+    const Renderers& renderers = Renderers::comp();
+    NuiContainer& box = NuiContainer::Create("titleboxContainer", {0, boxOffScreen});
+    box.SetParent(root);
+    titleboxContainer = &box;
+
+    NuiPicture::Create("titleboxbackground", renderers.popupBlendRenderer, {0, -6}, "PuzzleSectionBox_A.png", 6)
+        .SetParent(box);
+    titleboxTitle = CreateBoxText("titleboxTitle", box, {textColumn, 74}, 0.375f);
+    titleboxnametext = CreateBoxText("titleboxnametext", box, {textColumn, 50}, 0.4f);
+    titleboxCost = CreateBoxText("titleboxCost", box, {textColumn, 21}, 0.35f);
+    for (NuiText*& label : titleboxwordLabel)
+        label = CreateBoxText("titleboxwordLabel", box, {}, TitlePreviewLayout::scale);
+
+    NuiButton& close =
+        NuiButton::Create("titleboxxButton", renderers.popupTrophyRenderer, {-305, 86},
+                          "PuzzleSectionBox_Close_Button_A.png", "PuzzleSectionBox_Close_Button_Ap.png", 0);
+    close.SetParent(box);
+    close.SetScale(0.75f);
+    close.OnClick([this] {
+        Sfx::Play("xbutton");
+        CloseTitleBox();
+    });
+
+    NuiButton& play = NuiButton::Create("titleboxtickButton", renderers.popupBlendRenderer, {textColumn, -46},
+                                        "PuzzleSectionBox_Play_Button_A.png", "PuzzleSectionBox_Play_Button_Ap.png", 5);
+    play.SetParent(box);
+    play.OnClick([this] { PressPlay(); });
+    CreateBoxText("titleboxplaytext", play, {0, 30}, 0.6f, Colours::white)->SetText(Message("simpleplayMess"));
+
+    box.SetHiddenRecursive(true);
+}
+
+void Titles::CreatePuzzleIllustrationSprite()
+{
+    fullpicsprite = &SpriteExample::comp().FullPictureSpriteToClone->Clone("fullpicsprite");
+    fullpicsprite->minUV = {0.01f, 0.01f};
+    fullpicsprite->maxUV = {0.99f, 0.99f};
+    HideIllustration();
+}
+
+void Titles::ChangePuzzleIllustrationTexture(std::string_view texname)
+{
+    if (PlayMode::comp().goMode)
+        return; // quick levels have none
+
+    fullpicsprite->meshRenderer().material.texture =
+        Engine::comp().resources.LoadTexture(fmt::format("Textures/{}", texname));
+    fullpicsprite->size = illustrationSize;
+    fullpicsprite->Initialise();
+    fullpicsprite->Object().SetActive(true);
+    StartTask(Toolbox::Coroutines::UnloadUnusedAssets(1));
+}
+
+void Titles::updateGridTitles()
+{
+    const auto [first, right, below, belowRight] = Grid::comp().validGrids;
+    if (first == Grid::noSection)
+        return;
+    puzzleTitle[0]->SetText(NamesOf(first, right));
+    puzzleTitle[1]->SetText(NamesOf(below, belowRight));
+
+    const auto place = [](NuiText& title, float top, float scale) {
+        title.SetLocalPositionY(ListOffset() + top);
+        title.SetScale(scale);
+    };
+    const PlayMode& mode = PlayMode::comp();
+    if (below != Grid::noSection) {
+        place(*puzzleTitle[0], -247, 0.375f);
+        place(*puzzleTitle[1], -269, 0.375f);
+    } else if (right != Grid::noSection) {
+        place(*puzzleTitle[0], -251, 0.45f);
+    } else {
+        place(*puzzleTitle[0], mode.kidsMode ? -250 : mode.goMode ? -260 : -254, 0.5f);
+    }
+    SetTitlesHidden(false);
+}
+
+void Titles::SetTitlesHidden(bool hidden)
+{
+    for (NuiText* title : puzzleTitle)
+        title->SetHidden(hidden || title->text().empty());
+}
+
+void Titles::Recolour()
+{
+    for (NuiText* title : puzzleTitle)
+        title->SetColour(CurrentPalette().puzzletitlecol);
+}
+
+std::string Titles::PriceText(int cost, bool inCoins)
+{
+    return fmt::format("{} {}", cost, Message(inCoins ? "coinsMess" : cost > 1 ? "tokensMess" : "tokenMess"));
+}
+
+void Titles::SwitchOnTitleBox(Heading heading, int cost, bool inCoins)
+{
+    const bool kids = PlayMode::comp().kidsMode;
+    const int section = Grid::comp().CurrentSection();
+
+    titleboxContainer->SetHiddenRecursive(false);
+    titleboxContainer->SetLocalPositionY(boxOffScreen);
+    titleboxaimYco = kids ? -388 : -322;
+
+    ChangePuzzleIllustrationTexture(kids ? KidsPictureName(section) : MainPictureName(section));
+    titleboxTitle->SetText(Message(headingMessages[static_cast<std::size_t>(heading)]));
+    titleboxnametext->SetText(TextDataCreator::comp().getName(section));
+    titleboxCost->SetText(cost == 0 || kids ? "" : Message("costMess") + " " + PriceText(cost, inCoins));
+    updateWordLabelsOnTitle();
+}
+
+void Titles::updateWordLabelsOnTitle()
+{
+    const Words& words = Words::comp();
+    const bool locked = Player().IsThisPuzzleLocked(Grid::comp().CurrentSection());
+    preview = LayOutTitlePreview(locked ? 0 : words.numWords(), words.WidthOf());
+    for (int i = 0; i < maxWordLabels; ++i) {
+        titleboxwordLabel[i]->SetHidden(i >= preview.labels);
+        titleboxwordLabel[i]->SetLocalPosition(preview.positions[i]);
+        if (i < preview.labels)
+            words.Dress(*titleboxwordLabel[i], i);
+    }
+}
+
+void Titles::CloseTitleBox()
+{
+    titleboxContainer->SetHiddenRecursive(true);
+    HideIllustration();
+    titleboxdismissedtime = Time().time;
+}
+
+void Titles::PressPlay()
+{
+    Sfx::Play("select");
+    CloseTitleBox();
+
+    Grid& grid = Grid::comp();
+    const int section = grid.CurrentSection();
+    if (PlayMode::comp().kidsMode) {
+        grid.RefreshWindow();
+        if (Player().IsSectionComplete(section))
+            return Popup::comp().QueueAPopup(popupid::KIDS_REPLAY_PUZZLE);
+    } else if (Player().difficulty > 0) {
+        if (DeservesTimeTrial(section))
+            return Popup::comp().QueueAPopup(popupid::PUZZLE_TIME_TRIAL);
+        onSharePictureWanted(MainPictureName(section));
+    }
+    grid.SetPuzzleMode();
+}
+
+void Titles::Update()
+{
+    if (!titleboxContainer || !IsBoxShowing())
+        return;
+
+    // A quarter of the way in each frame.
+    const float y = titleboxContainer->localPositionY();
+    const float step = (titleboxaimYco - y) / 4;
+    titleboxContainer->SetLocalPositionY(std::abs(step) < 1 ? titleboxaimYco : y + step);
+
+    fullpicsprite->Object().localPosition = titleboxContainer->localPosition() + illustrationPlace;
+    fullpicsprite->Object().SetActive(true);
+    Shimmer();
+}
+
+void Titles::Shimmer()
+{
+    std::span labels(titleboxwordLabel.data(), titleboxwordLabel.size());
+    for (int row = 0; row < preview.rows; ++row) {
+        const float alpha = RowAlpha(row, preview.rows, Time().time);
+        for (NuiText* label : labels.first(preview.wordsPerRow[row]))
+            label->SetColour(label->colour().WithAlpha(alpha));
+        labels = labels.subspan(preview.wordsPerRow[row]);
+    }
+}
+
+} // namespace qorn
