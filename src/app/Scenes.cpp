@@ -1,16 +1,107 @@
 #include "app/Scenes.h"
 
 #include "app/App.h"
+#include "app/ProgressWiring.h"
+#include "board/Grid.h"
+#include "board/Titles.h"
+#include "board/Words.h"
+#include "popups/Popup.h"
+#include "puzzle/TextDataCreator.h"
+#include "shell/AndroidQuit.h"
+#include "shell/FrontEnd.h"
+#include "shell/Music.h"
+#include "shell/RateThisApp.h"
+#include "shell/Renderers.h"
+#include "shell/Sfx.h"
+#include "shell/boot/Boot.h"
+#include "shell/boot/DataDownload.h"
+#include "shell/boot/Splash.h"
+#include "shell/hud/Info.h"
+#include "shell/lessons/Tutorials.h"
+#include "standins/RatingStandIns.h"
+#include "support/AndroidUtils.h"
+#include "ui/CustomInput.h"
+#include "ui/Touch_gestures.h"
 
 namespace qorn {
 namespace {
 
-void BuildBootScene(App&)
+constexpr std::array effectNames{"select",     "selectletter", "InCorrect1",    "zoom",       "xbutton",
+                                 "backbutton", "whoosh",       "questprogress", "fanfare1",   "fanfare2",
+                                 "fanfare3",   "nut_pickup1",  "nut_pickup2",   "nut_pickup3"};
+constexpr std::array musicNames{"music1", "music2"};
+
+void BuildBootScene(App& app)
 {
-    Engine::comp().scenes.Load("Main");
+    AndroidUtils& build = AndroidUtils::comp();
+    build.bundleid = app.settings.Section("build").GetString("bundleId", build.bundleid);
+    build.isAmazonBuild = app.settings.Section("build").GetBool("amazon");
+
+    const Settings remote = app.settings.Section("remoteData");
+    DataDownload::Store store{remote.GetString("testBucketUrl"), remote.GetString("liveBucketUrl")};
+    store.versionTimeOutSeconds = remote.GetFloat("versionTimeOutSeconds", store.versionTimeOutSeconds);
+    store.dataTimeOutSeconds = remote.GetFloat("dataTimeOutSeconds", store.dataTimeOutSeconds);
+
+    Spawn<Splash>("Splash");
+    Spawn<DataDownload>("DataDownload", std::move(store), DataAsset{.android = DataListAsset{"QornData"}});
+    Spawn<Boot>("Boot", remote.GetBool("skip"));
 }
 
-void BuildMainScene(App&) {}
+std::vector<AudioClip> LoadClips(std::span<const char* const> names)
+{
+    std::vector<AudioClip> clips;
+    for (const char* name : names) {
+        if (std::optional<AudioClip> clip = Engine::comp().resources.LoadClip(name))
+            clips.push_back(std::move(*clip));
+        else
+            LogError("The sound \"{}\" is missing", name);
+    }
+    return clips;
+}
+
+void SpawnSound()
+{
+    std::vector<ObjectListAsset::NamedObject> effects;
+    for (const AudioClip& clip : LoadClips(effectNames))
+        effects.push_back({clip.name, clip});
+    Spawn<Sfx>("Sfx", ObjectListAsset(std::move(effects)));
+    Spawn<Music>("Music", LoadClips(musicNames));
+}
+
+void SpawnScreens(App& app)
+{
+    Spawn<Grid>("Grid");
+    Spawn<Words>("Words");
+    Spawn<Titles>("Titles");
+    Spawn<Info>("Info");
+    Spawn<Tutorials>("Tutorials");
+    Spawn<Popup>("Popup");
+    Spawn<FrontEnd>("FrontEnd", !app.settings.Section("moreGames").GetString("catalogueUrl").empty());
+}
+
+void SpawnDialogUsers()
+{
+    auto& dialogs = Spawn<StandInDialogs>("StandInDialogs");
+    Spawn<AndroidQuit>("AndroidQuit", dialogs);
+    Spawn<RateThisApp>("RateThisApp", dialogs);
+    Spawn<AndroidReview>("AndroidReview", Spawn<StandInReviewService>("StandInReviewService"));
+}
+
+void BuildMainScene(App& app)
+{
+    Spawn<CustomInput>("CustomInput");
+    Spawn<Touch_gestures>("Touch_gestures");
+    Spawn<Renderers>("Renderers");
+    Spawn<PlayMode>("PlayMode");
+    Spawn<TextDataCreator>("TextDataCreator");
+    SpawnSound();
+    SpawnScreens(app);
+    SpawnDialogUsers();
+    WireProgress(app);
+
+    // Last, since its start-up needs all the others to have started.
+    Spawn<Example>("Example");
+}
 
 } // namespace
 
