@@ -1,0 +1,292 @@
+#include "board/Grid.h"
+#include "board/Words.h"
+#include "drive/Controls.h"
+#include "game/GameTest.h"
+#include "popups/Popup.h"
+#include "progress/PlayerProgress.h"
+#include "puzzle/TextDataCreator.h"
+#include "shell/AndroidQuit.h"
+#include "shell/FrontEnd.h"
+#include "shell/Music.h"
+#include "shell/RateThisApp.h"
+#include "shell/Sfx.h"
+#include "standins/RatingStandIns.h"
+#include "support/AndroidUtils.h"
+#include "support/NativeMessageHandler.h"
+
+#include <gmock/gmock.h>
+
+namespace qorn {
+namespace {
+
+using enum GameStatus;
+
+class Shell : public GameTest {
+protected:
+    // A new player on the start menu, whom no lesson will interrupt.
+    void SetUp() override
+    {
+        Run("wait 0.5");
+        Player().Sethintson(false);
+        Settle();
+    }
+
+    // Waits out the start-up of the outside services, during which touches may be ignored.
+    void Settle() { Run("wait 3"); }
+
+    void BeatFirstSection()
+    {
+        const TextDataCreator& puzzles = TextDataCreator::comp();
+        for (int word = 0; word < puzzles.getNumWords(first); ++word)
+            Player().SetWordFound(puzzles.GetWordNumInWholePuzzle(first, word), WordDirectionType::UNKNOWN, "", first);
+        Run("restart");
+        Settle();
+    }
+
+    void Enter(std::string_view button) { Run(fmt::format("press {}\nwait 2.5", button)); }
+
+    void ClosePopups()
+    {
+        for (int i = 0; i < 10 && !Popup::comp().IsIdle(); ++i) {
+            Run("wait 2");
+            Popup::comp().Dismiss(PuzzleClock::Running);
+            driver.Step(2);
+        }
+    }
+
+    void LeaveForStartMenu()
+    {
+        Run("back\nwait 0.5");
+        Popup::comp().ReturnToStartMenu();
+        Run("wait 0.5");
+    }
+
+    void StartTimeTrial()
+    {
+        BeatFirstSection();
+        Enter("mainmenubutton");
+        ClosePopups();
+        Game().TTStatus = TimeTrial::Requested;
+        Run("wait 1");
+    }
+
+    void DragAcross(const ListedWord& word)
+    {
+        driver.Drag(Grid::comp().PixelOfCell(word.place.start), Grid::comp().PixelOfCell(word.place.end));
+    }
+
+    static Example& Game() { return Example::comp(); }
+    static bool PopupIsDue(popupid kind) { return Popup::comp().IsQueued(kind) || Popup::comp().IsShowing(kind); }
+
+    static constexpr int first = MainSet::firstSection;
+};
+
+TEST_F(Shell, ANewPlayerGoesStraightIntoTheFirstSectionAndALaterOneToTheMap)
+{
+    EXPECT_FALSE(FindControl("kidsbutton"));
+    Run("press mainmenubutton");
+    EXPECT_FALSE(FindControl("goMenuButton")) << "one choice at a time";
+    Run("wait 2.5");
+    EXPECT_EQ(Game().gameStatus, PLAYING_GAME);
+    EXPECT_EQ(Grid::comp().CurrentSection(), first);
+
+    BeatFirstSection();
+    EXPECT_TRUE(FindControl("kidsbutton"));
+    EXPECT_FALSE(FindControl("likethistrythesebutton")) << "there is no catalogue";
+    Enter("mainmenubutton");
+    EXPECT_EQ(Game().gameStatus, MAP_SELECTION);
+}
+
+TEST_F(Shell, TheKidsButtonOpensTheStoreUntilThePuzzlesAreBought)
+{
+    BeatFirstSection();
+    Enter("kidsbutton");
+    EXPECT_TRUE(Popup::comp().IsShowing(popupid::STORE_SPECIALS));
+    EXPECT_EQ(Game().gameStatus, START_MENU);
+
+    Player().OpenMiniPuzzle(3);
+    Run("restart");
+    Settle();
+    Enter("kidsbutton");
+    EXPECT_EQ(Game().gameStatus, PLAYING_GAME);
+    EXPECT_EQ(PlayMode::comp().Current(), PuzzleSet::Kids);
+
+    LeaveForStartMenu();
+    EXPECT_EQ(Game().gameStatus, START_MENU);
+    EXPECT_TRUE(PlayMode::comp().IsMain());
+    Enter("mainmenubutton");
+    EXPECT_EQ(Game().gameStatus, MAP_SELECTION);
+}
+
+TEST_F(Shell, TheColumnStartsOnlyALevelThatHasBeenReachedAndNotByADrag)
+{
+    Player().SetGoProgress(40);
+    Run("press goMenuButton\nwait 5");
+
+    // The newest level is in the middle, and later ones are below it.
+    const Vec2 middle = driver.window.size.AsVec2() / 2;
+    driver.Tap(middle - Vec2{0, 100});
+    driver.Drag(middle - Vec2{0, 10}, middle + Vec2{0, 5});
+    Run("wait 2.5");
+    EXPECT_EQ(Game().gameStatus, START_MENU);
+
+    Run("press goLevelbackButton\nwait 0.5\npress goMenuButton\nwait 5");
+    driver.Tap(middle + Vec2{0, 100});
+    Run("wait 2.5");
+    EXPECT_EQ(Game().gameStatus, PLAYING_GAME);
+    EXPECT_EQ(PlayMode::comp().Current(), PuzzleSet::Quick);
+    EXPECT_EQ(Grid::comp().CurrentSection(), 38);
+}
+
+TEST_F(Shell, AChangeOfStatusWaitsForThePopupToGo)
+{
+    Enter("mainmenubutton");
+    Run("back\nwait 0.5");
+    FrontEnd::comp().FadeTo(START_MENU);
+    Run("wait 0.5");
+    EXPECT_EQ(Game().gameStatus, PLAYING_GAME);
+    EXPECT_FALSE(FrontEnd::comp().fadebackground->hidden());
+
+    Run("back\nwait 0.1");
+    EXPECT_EQ(Game().gameStatus, START_MENU);
+    EXPECT_TRUE(FrontEnd::comp().fadebackground->hidden());
+}
+
+TEST_F(Shell, TheBackKeyPausesResumesAndQuits)
+{
+    Enter("mainmenubutton");
+    Run("back");
+    const int paused = Player().getMainTime();
+    Run("wait 3");
+    EXPECT_TRUE(Popup::comp().IsShowing(popupid::MAIN_GAME_PAUSE));
+    EXPECT_EQ(Player().getMainTime(), paused);
+
+    Run("back\nwait 3");
+    EXPECT_NEAR(Player().getMainTime(), paused + 3, 1);
+
+    LeaveForStartMenu();
+    Run("expect running true\nback\nexpect running false");
+}
+
+TEST_F(Shell, QuittingKeepsTheLastSecondsAndTheLastWord)
+{
+    Enter("mainmenubutton");
+    DragAcross(Words::comp().wordList.front());
+    const int seconds = Player().getPuzzleTime(first);
+    ASSERT_GT(seconds, 0);
+
+    Run("restart\nwait 0.5");
+    EXPECT_EQ(Player().getPuzzleTime(first), seconds);
+    EXPECT_EQ(Player().GetNumberOfWordsFound(), 1);
+}
+
+TEST_F(Shell, ATimeTrialIsWonByFindingEveryWordAgain)
+{
+    StartTimeTrial();
+    ASSERT_EQ(Game().TTStatus, TimeTrial::Running);
+    for (const ListedWord& word : std::vector(Words::comp().wordList))
+        if (word.puzzleNum == first)
+            DragAcross(word);
+
+    EXPECT_EQ(Game().TTStatus, TimeTrial::Won);
+    EXPECT_TRUE(PopupIsDue(popupid::PUZZLE_TIME_TRIAL_WON));
+    EXPECT_EQ(Player().getPuzzleTime(first), TextDataCreator::comp().getTTTime(first) - Game().TTTime);
+}
+
+TEST_F(Shell, ATimeTrialIsLostEvenWhenASlowFrameJumpsPastItsEnd)
+{
+    StartTimeTrial();
+    EXPECT_FALSE(Game().flashTTTime);
+    driver.Wait(Game().TTTime - 2);
+    EXPECT_TRUE(Game().flashTTTime);
+
+    driver.clock.Advance(5);
+    driver.Step();
+    EXPECT_EQ(Game().TTStatus, TimeTrial::Lost);
+    EXPECT_EQ(Game().TTTime, 0);
+    EXPECT_TRUE(PopupIsDue(popupid::PUZZLE_TIME_TRIAL_LOST));
+}
+
+TEST_F(Shell, TheStartMenuEndsATimeTrialAndTheNextBeginsAfresh)
+{
+    StartTimeTrial();
+    const int toFind = Words::comp().numfindablewords;
+    DragAcross(Words::comp().wordList.front());
+    LeaveForStartMenu();
+    EXPECT_EQ(Game().TTStatus, TimeTrial::None);
+
+    Enter("mainmenubutton");
+    Game().TTStatus = TimeTrial::Requested;
+    Run("wait 1");
+    EXPECT_EQ(Words::comp().numfindablewords, toFind);
+}
+
+TEST_F(Shell, TheSecretMessageShowsOnlyWhatWasFound)
+{
+    for (const int word : {1, 10, 59})
+        Player().SetWordFound(MainSet::sectionWords + word, WordDirectionType::UNKNOWN, "", -1);
+    const std::string message = FrontEnd::GetCurrentSecretMessage();
+    EXPECT_THAT(message,
+                testing::StartsWith("-------, traveller, --- ----- --- --- --------- --- ---- ---. Every ---"));
+    EXPECT_THAT(message, testing::EndsWith("-- ahead!"));
+}
+
+TEST_F(Shell, MusicNeverRepeatsAPieceAndSoundFollowsThePlayersVolumes)
+{
+    for (int i = 0; i < 6; ++i) {
+        const std::string ended = std::exchange(driver.audio.music, "");
+        driver.Step();
+        EXPECT_THAT(driver.audio.music, testing::AllOf(testing::StartsWith("music"), testing::Ne(ended)));
+    }
+    Music::Pause();
+    driver.Step(5);
+    EXPECT_FALSE(driver.audio.IsMusicPlaying());
+    Player().musicVolume = 0.25f;
+    Music::Resume();
+    EXPECT_EQ(driver.audio.musicVolume, 0.25f);
+
+    std::vector<float> played;
+    driver.audio.onEffect = [&played](const AudioClip&, float volume) { played.push_back(volume); };
+    Player().sfxVolume = 0.75f;
+    Sfx::Play("no such sound");
+    Sfx::Play("select");
+    driver.audio.onEffect = nullptr;
+    EXPECT_THAT(played, testing::ElementsAre(0.75f));
+}
+
+TEST_F(Shell, TheReviewSheetShowsOnlyOnceTheStoreHasGivenATicket)
+{
+    std::string log;
+    const LogListener listener([&log](LogLevel, std::string_view line) { log += line; });
+    const auto showsSheet = [&](bool storeAvailable) {
+        log.clear();
+        StandInReviewService::comp().available = storeAvailable;
+        RateThisApp::comp().RateNow();
+        driver.Step(2);
+        return log.find("sheet would show") != std::string::npos;
+    };
+    EXPECT_FALSE(showsSheet(false));
+    EXPECT_FALSE(showsSheet(true));
+    EXPECT_TRUE(showsSheet(true));
+}
+
+TEST_F(Shell, TheAnswerToARatingDialogIsPassedOn)
+{
+    RateThisApp& rating = RateThisApp::comp();
+    std::string answers;
+    const Connection yes = rating.onRateNowOk.Connect([&answers] { answers += 'Y'; });
+    const Connection no = rating.onRateNowCancel.Connect([&answers] { answers += 'N'; });
+
+    AndroidUtils::comp().isAmazonBuild = true;
+    for (const bool agrees : {false, true}) {
+        StandInDialogs::comp().agreesToRate = agrees;
+        rating.RateNow();
+        driver.Step(2);
+    }
+    for (const char* message : {"IOS_RATENOW_CANCEL", "SOMETHING_ELSE", "IOS_RATENOW_OK"})
+        NativeMessageHandler::comp().HandleMessage(message);
+    EXPECT_EQ(answers, "NYNY");
+}
+
+} // namespace
+} // namespace qorn
