@@ -32,7 +32,7 @@ void Example::Start()
 
     BuildScreens();
     Quests::comp().ensureCurrentQuestsAreBeatable();
-    StartServices();
+    onStarted();
     Splash::Destroy();
     Player().AdvancePromoOrSocial();
     ready = true;
@@ -81,7 +81,5 @@ void Example::BuildScreens()
     info.UpDateProgressText();
     info.UpDateTimeText();
 }
-
-void Example::StartServices() {}
 
 } // namespace qorn

@@ -21,6 +21,12 @@ enum class TimeTrial { None, Requested, Running, Won, Lost };
 
 class Example : public Component, public Single<Example> {
 public:
+    // The record is loaded and the screens are built: the outside services may begin.
+    Signal<> onStarted;
+
+    // Shows the offerwall's placement of that name, and tells whether it was available.
+    std::function<bool(std::string_view name)> showPlacement = [](std::string_view) { return false; };
+
     NuiRoot* root = nullptr;
 
     GameStatus gameStatus = GameStatus::START_MENU;
@@ -54,7 +60,6 @@ protected:
 
 private:
     void BuildScreens();
-    void StartServices();
 
     void TickTokens(float dt);
     void UpdateStartMenu(float dt);
@@ -72,7 +77,7 @@ private:
     float tokentimeDelta = 0;
 
     bool DoneTapjoyPlacementOnBootup = false;
-    float DelayOnTapjoyPlacementOnBootup = 2;
+    float DelayOnTapjoyPlacementOnBootup = 0; // seconds until the next try
 };
 
 } // namespace qorn

@@ -36,6 +36,8 @@ public:
     static std::string GetCurrentSecretMessage();
     static std::string getStoryWordOrBlank(int num);
 
+    Signal<> onKidsPuzzlesEntered; // where no banner may stay
+
     NuiButton* goMenuButton = nullptr;
     NuiButton* mainMenuButton = nullptr;
     NuiButton* kidsButton = nullptr;
@@ -56,6 +58,7 @@ private:
     void AnimateGlints();
     static void AnimateBackdrop(float dt);
     void PlaceMenu(float dt);
+    float MenuDrop() const;
 
     // frontend/ModeSwitches.cpp
     void PressMainButton();

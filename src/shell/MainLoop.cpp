@@ -73,7 +73,18 @@ void Example::TickTokens(float dt)
     }
 }
 
-void Example::UpdateStartMenu(float) {}
+// The offerwall is tried once a second, until it has shown once.
+void Example::UpdateStartMenu(float dt)
+{
+    if (DoneTapjoyPlacementOnBootup || !Player().TapjoyOn || !Player().HasPlayerBeatenFirstPuzzle())
+        return;
+    if (DelayOnTapjoyPlacementOnBootup > 0) {
+        DelayOnTapjoyPlacementOnBootup -= dt;
+    } else {
+        DoneTapjoyPlacementOnBootup = showPlacement("MainMenuAfterBootup");
+        DelayOnTapjoyPlacementOnBootup = 1;
+    }
+}
 
 void Example::UpdateMap()
 {

@@ -221,6 +221,27 @@ TEST_F(Shell, TheStartMenuEndsATimeTrialAndTheNextBeginsAfresh)
     EXPECT_EQ(Words::comp().numfindablewords, toFind);
 }
 
+TEST_F(Shell, TheStartUpAdvertsShowOnceARun)
+{
+    BeatFirstSection();
+    int tries = 0;
+    Game().showPlacement = [&tries](std::string_view) { return ++tries == 3; };
+    Player().TapjoyOn = true;
+    Run("wait 1.5");
+    EXPECT_EQ(tries, 2);
+    Run("wait 5");
+    EXPECT_EQ(tries, 3);
+
+    Player().ChartBoostOnBootup = true;
+    Grid::comp().isInterstitialAvailable = [] { return true; };
+    for (const bool due : {true, false}) {
+        FrontEnd::comp().ActionOnMainMenuButtonPressed();
+        EXPECT_EQ(Popup::comp().IsQueued(popupid::SHOWING_CHARTBOOST), due);
+        Run("wait 2");
+        ClosePopups();
+    }
+}
+
 TEST_F(Shell, TheSecretMessageShowsOnlyWhatWasFound)
 {
     for (const int word : {1, 10, 59})

@@ -3,6 +3,7 @@
 #include "board/Titles.h"
 #include "popups/Popup.h"
 #include "progress/Exchange.h"
+#include "progress/Offers.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/TextDataCreator.h"
 #include "shell/FrontEnd.h"
@@ -74,6 +75,8 @@ void FrontEnd::ActionOnMainMenuButtonPressed()
     PlaceWindow(MainSet::shape.Origin(MainSet::firstSection), MainSet::firstSection);
     Grid::comp().zoom.ZoomOut();
     RefreshBoard();
+    if (Player().UnlockableOn)
+        Offers::comp().unlockableCheckInventory();
     QueueStartUpInterstitial();
 
     if (Player().HasPlayerBeatenFirstPuzzle()) {
@@ -81,12 +84,22 @@ void FrontEnd::ActionOnMainMenuButtonPressed()
         ShowMap();
         ShowPauseButton(IsAnythingOnOffer());
     } else {
-        PrepareIllustration(MainPictureName(MainSet::firstSection));
+        const std::string picture = MainPictureName(MainSet::firstSection);
+        Titles::comp().onSharePictureWanted(picture);
+        PrepareIllustration(picture);
         FadeTo(GameStatus::PLAYING_GAME);
     }
 }
 
-void FrontEnd::QueueStartUpInterstitial() {}
+void FrontEnd::QueueStartUpInterstitial()
+{
+    const PlayerProgress& player = Player();
+    if (shownbootupCB || !player.ChartBoostOnBootup || player.GetNoAdverts() ||
+        player.GetNumberOfSectionsCompleted() == 0 || !Grid::comp().isInterstitialAvailable())
+        return;
+    Popup::comp().QueueAPopup(popupid::SHOWING_CHARTBOOST);
+    shownbootupCB = true;
+}
 
 void FrontEnd::PressKidsButton()
 {
@@ -108,6 +121,7 @@ void FrontEnd::GotoKidsPuzzleFromMenu()
     PlaceWindow({}, 0);
     ShowMap();
     RefreshBoard();
+    onKidsPuzzlesEntered();
 
     if (Player().HasPlayerBeatenFirstPuzzle()) {
         FadeTo(GameStatus::MAP_SELECTION);

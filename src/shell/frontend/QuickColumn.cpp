@@ -98,10 +98,10 @@ void QuickColumn::Open(int newestLevel)
     SetScrollingDisabled(true);
 }
 
-void QuickColumn::Close()
+void QuickColumn::Close(MenuPose rest)
 {
     open = false;
-    pose = {};
+    pose = rest;
     HideButtons();
 }
 

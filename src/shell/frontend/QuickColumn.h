@@ -10,15 +10,15 @@ class QuickColumn {
 public:
     // Where the rest of the menu stands.
     struct MenuPose {
-        float logoY = 266;
-        float quickButtonY = -38;
+        float logoY = 0;
+        float quickButtonY = 0;
         float sideButtonsX = 0; // of the main button; the kids button goes the other way
     };
 
     void Create(NuiContainer& menu, std::function<void(int level)> onLevel, std::function<void()> onBack);
 
     void Open(int newestLevel);
-    void Close();
+    void Close(MenuPose rest);
     bool IsOpen() const { return open; }
 
     void HideButtons();

@@ -8,7 +8,6 @@
 #include "shell/AndroidQuit.h"
 #include "shell/FrontEnd.h"
 #include "shell/hud/Info.h"
-#include "support/ConfigHandler.h"
 
 namespace qorn {
 namespace {
@@ -21,12 +20,6 @@ void LockHud(bool powerUps, bool pause)
     info.topTouchButtonsContainer->SetLockedRecursive(powerUps);
     info.pauseButton->SetLockedRecursive(pause);
     info.salepauseButton->SetLockedRecursive(pause);
-}
-
-void Withdraw(NuiButton& button)
-{
-    button.SetDisabledRecursive(true);
-    button.SetHiddenRecursive(true);
 }
 
 } // namespace
@@ -106,10 +99,7 @@ void FrontEnd::setupGame()
     Grid& grid = Grid::comp();
     RefreshMapIcons();
     grid.puzzleBackgroundContainer->SetHiddenRecursive(false);
-    grid.navButtonsContainer->SetHiddenRecursive(false);
-    if (ConfigInt("ResetAvailable") != 1)
-        Withdraw(*grid.resetButton);
-    Withdraw(*grid.toggleButton);
+    grid.startNavButtons();
     grid.SetgridContainerHiddenRecursive(false);
     grid.gridtouch->SetHidden(false);
 

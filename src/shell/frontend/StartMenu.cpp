@@ -11,6 +11,8 @@
 namespace qorn {
 namespace {
 
+constexpr float logoY = 266;
+constexpr float quickButtonY = -38;
 constexpr float mainButtonY = -140;
 constexpr float kidsButtonY = -226;
 constexpr float crossPromotionY = -368;
@@ -109,7 +111,7 @@ void FrontEnd::setStartMenuItemsHidden(bool hidden)
     if (hidden)
         return;
 
-    column.Close();
+    column.Close({logoY - MenuDrop(), quickButtonY - MenuDrop()});
     SetModeButtonsDisabled(false);
     const bool newcomer = Player().NumberOfKidsWordsFound <= 0 && !Player().HasPlayerBeatenMainGameFirstPuzzle();
     kidsButton->SetHiddenRecursive(newcomer);
@@ -187,14 +189,20 @@ void FrontEnd::AnimateBackdrop(float dt)
     }
 }
 
+// With nothing at the foot of the screen, the menu stands lower.
+float FrontEnd::MenuDrop() const
+{
+    return crossPromotion ? 0 : 70;
+}
+
 void FrontEnd::PlaceMenu(float dt)
 {
     const MenuScenery& scenery = Grid::comp();
     const QuickColumn::MenuPose pose = column.Animate(dt);
     scenery.logo->SetLocalPositionY(pose.logoY);
     goMenuButton->SetLocalPositionY(pose.quickButtonY);
-    mainMenuButton->SetLocalPosition({pose.sideButtonsX, mainButtonY});
-    kidsButton->SetLocalPosition({-pose.sideButtonsX, kidsButtonY});
+    mainMenuButton->SetLocalPosition({pose.sideButtonsX, mainButtonY - MenuDrop()});
+    kidsButton->SetLocalPosition({-pose.sideButtonsX, kidsButtonY - MenuDrop()});
     gonewflash->SetLocalRotation(15 * Wave(5));
 
     scenery.likethistrythese->SetLocalPositionY(crossPromotionY);
