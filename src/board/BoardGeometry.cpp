@@ -3,7 +3,6 @@
 namespace qorn {
 namespace {
 
-constexpr float diagonalStretch = 1.414f;
 constexpr Vec2 rowsRunDown{1, -1};
 
 // The cell under a point that is given in cells, on a square that shows `side` of them from `first`.
@@ -14,11 +13,6 @@ GridCell NearestCell(Vec2 point, int side, Vec2 first = {})
             static_cast<int>(first.y + std::clamp(point.y, 0.0f, farEdge))};
 }
 
-bool IsDiagonal(const Placement& line)
-{
-    return line.start.x != line.end.x && line.start.y != line.end.y;
-}
-
 float RotationOf(const Placement& line)
 {
     const GridCell step = line.Step();
@@ -27,22 +21,6 @@ float RotationOf(const Placement& line)
     if (step.x == 0)
         return 90;
     return step.x == step.y ? 135 : 45;
-}
-
-// The picture with as many cells as the line has letters, which fits unless the line is diagonal.
-BarPose PlainPose(const LetterLayout& layout, const Placement& line)
-{
-    return {.centre = layout.CentreOf((InCells(line.start) + InCells(line.end)) / 2),
-            .rotation = RotationOf(line),
-            .picture = std::min(line.Length(), BarPose::pictures) - 1,
-            .scale{layout.Scale(), layout.Scale()}};
-}
-
-// Takes the picture nearest to a length, in cells beyond the first, and stretches it to that.
-void Stretch(BarPose& pose, float length)
-{
-    pose.picture = std::min(static_cast<int>(length + 0.5f), BarPose::pictures - 1);
-    pose.scale.x *= length / static_cast<float>(pose.picture);
 }
 
 } // namespace
@@ -71,25 +49,25 @@ GridCell MapLayout::IconAt(Vec2 point) const
     return NearestCell(fromCorner / (iconStep * Scale()), side);
 }
 
+// A diagonal is not a whole number of cells long, so it takes the nearest picture and stretches it.
 BarPose FoundBarPose(const LetterLayout& layout, const Placement& line)
 {
-    BarPose pose = PlainPose(layout, line);
-    if (IsDiagonal(line))
-        Stretch(pose, static_cast<float>(line.Length() - 1) * diagonalStretch);
-    return pose;
+    const Vec2 from = InCells(line.start);
+    const Vec2 to = InCells(line.end);
+    const float reach = Length(to - from);
+    const int picture = std::min(static_cast<int>(std::lround(reach)), BarPose::pictures - 1);
+    return {.centre = layout.CentreOf((from + to) / 2),
+            .rotation = RotationOf(line),
+            .picture = picture,
+            .scale = Vec2{(reach + 1) / static_cast<float>(picture + 1), 1} * layout.Scale()};
 }
 
 BarPose SelectionBarPose(const LetterLayout& layout, const Placement& line)
 {
     constexpr int doubleSizePictures = 9;
     constexpr float inset = 0.98f;
-    constexpr float diagonalInset = 0.955f;
 
-    BarPose pose = PlainPose(layout, line);
-    if (IsDiagonal(line)) {
-        Stretch(pose, static_cast<float>(line.Length()) * diagonalStretch - 1);
-        pose.scale *= diagonalInset;
-    }
+    BarPose pose = FoundBarPose(layout, line);
     pose.scale *= pose.picture < doubleSizePictures ? inset / 2 : inset;
     return pose;
 }

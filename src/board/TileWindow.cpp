@@ -113,7 +113,9 @@ void TileWindow::FollowWindow(GridCell moved)
 void TileWindow::Place(const LetterLayout& layout)
 {
     for (int i = 0; i < std::ssize(tiles); ++i) {
-        const float scale = letterScale * layout.Scale() * Swell(tiles[i].scaletimer);
+        // Once the board has shrunk, its edge no longer hides the spare row and column.
+        const bool exposed = layout.shrink < 1 && std::max(CellOf(i).x, CellOf(i).y) >= layout.side;
+        const float scale = exposed ? 0 : letterScale * layout.Scale() * Swell(tiles[i].scaletimer);
         SceneObject& object = tiles[i].textsprite->Object();
         object.localPosition = layout.CentreOf(CellOf(i));
         object.localScale = {scale, scale};

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::array headingMessages{"unlockpuzzleMess", "playpuzzleMess", "viewpuzzleMess", "continuepuzzleMess"};
 
+constexpr Colour headingColour = Colour::FromBytes(59, 50, 163);
 constexpr float boxOffScreen = -800;
 constexpr float textColumn = 120; // the middle of the room beside the picture
 constexpr Vec2 illustrationPlace{-215, -3};
@@ -82,11 +83,12 @@ void Titles::CreateTitleBox(NuiRoot& root)
     box.SetParent(root);
     titleboxContainer = &box;
 
-    NuiPicture::Create("titleboxbackground", renderers.popupBlendRenderer, {0, -6}, "PuzzleSectionBox_A.png", 6)
-        .SetParent(box);
-    titleboxTitle = CreateBoxText("titleboxTitle", box, {textColumn, 74}, 0.375f);
-    titleboxnametext = CreateBoxText("titleboxnametext", box, {textColumn, 50}, 0.4f);
-    titleboxCost = CreateBoxText("titleboxCost", box, {textColumn, 21}, 0.35f);
+    titleboxbackground =
+        &NuiPicture::Create("titleboxbackground", renderers.popupBlendRenderer, {0, -6}, "PuzzleSectionBox_A.png", 6);
+    titleboxbackground->SetParent(box);
+    titleboxTitle = CreateBoxText("titleboxTitle", box, {textColumn, 92}, 0.33f, headingColour);
+    titleboxnametext = CreateBoxText("titleboxnametext", box, {textColumn, 64}, 0.45f);
+    titleboxCost = CreateBoxText("titleboxCost", box, {textColumn, 20}, 0.35f);
     for (NuiText*& label : titleboxwordLabel)
         label = CreateBoxText("titleboxwordLabel", box, {}, TitlePreviewLayout::scale);
 
@@ -100,7 +102,7 @@ void Titles::CreateTitleBox(NuiRoot& root)
         CloseTitleBox();
     });
 
-    NuiButton& play = NuiButton::Create("titleboxtickButton", renderers.popupBlendRenderer, {textColumn, -46},
+    NuiButton& play = NuiButton::Create("titleboxtickButton", renderers.popupBlendRenderer, {textColumn, -54},
                                         "PuzzleSectionBox_Play_Button_A.png", "PuzzleSectionBox_Play_Button_Ap.png", 5);
     play.SetParent(box);
     play.OnClick([this] { PressPlay(); });
@@ -142,14 +144,13 @@ void Titles::updateGridTitles()
         title.SetLocalPositionY(ListOffset() + top);
         title.SetScale(scale);
     };
-    const PlayMode& mode = PlayMode::comp();
     if (below != Grid::noSection) {
-        place(*puzzleTitle[0], -247, 0.375f);
-        place(*puzzleTitle[1], -269, 0.375f);
+        place(*puzzleTitle[0], -241, 0.35f);
+        place(*puzzleTitle[1], -266, 0.35f);
     } else if (right != Grid::noSection) {
         place(*puzzleTitle[0], -251, 0.45f);
     } else {
-        place(*puzzleTitle[0], mode.kidsMode ? -250 : mode.goMode ? -260 : -254, 0.5f);
+        place(*puzzleTitle[0], PlayMode::comp().kidsMode ? -246 : -250, 0.5f);
     }
     SetTitlesHidden(false);
 }
@@ -205,6 +206,11 @@ void Titles::CloseTitleBox()
     titleboxContainer->SetHiddenRecursive(true);
     HideIllustration();
     titleboxdismissedtime = Time().time;
+}
+
+bool Titles::BoxCovers(Vec2 point) const
+{
+    return IsBoxShowing() && Rect::Around(titleboxbackground->position(), titleboxbackground->size()).Contains(point);
 }
 
 void Titles::PressPlay()

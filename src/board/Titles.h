@@ -22,6 +22,7 @@ public:
     static std::string PriceText(int cost, bool inCoins);
     void CloseTitleBox();
     bool IsBoxShowing() const { return !titleboxContainer->hidden(); }
+    bool BoxCovers(Vec2 point) const;
 
     // The section's picture, which the popups borrow. Changing it switches it on.
     void ChangePuzzleIllustrationTexture(std::string_view texname);
@@ -46,6 +47,7 @@ private:
 
     std::array<NuiText*, 2> puzzleTitle{}; // a line for each row of sections
 
+    NuiPicture* titleboxbackground = nullptr;
     NuiText* titleboxTitle = nullptr;
     NuiText* titleboxnametext = nullptr;
     NuiText* titleboxCost = nullptr;

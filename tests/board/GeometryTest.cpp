@@ -38,25 +38,24 @@ TEST(BarPose, LiesAlongItsLetters)
     const struct {
         Placement line;
         float rotation;
-        int foundPicture;
-        int selectionPicture;
+        int picture;
     } cases[] = {
-        {{{2, 3}, {6, 3}}, 0, 4, 4},   {{{5, 12}, {5, 0}}, 90, 12, 12}, {{{2, 3}, {6, 7}}, 135, 6, 6},
-        {{{6, 7}, {2, 3}}, 135, 6, 6}, {{{0, 2}, {2, 0}}, 45, 3, 3},    {{{0, 0}, {12, 12}}, 135, 12, 12},
+        {{{2, 3}, {6, 3}}, 0, 4},   {{{5, 12}, {5, 0}}, 90, 12}, {{{2, 3}, {6, 7}}, 135, 6},
+        {{{6, 7}, {2, 3}}, 135, 6}, {{{0, 2}, {2, 0}}, 45, 3},   {{{0, 0}, {12, 12}}, 135, 12},
     };
-    for (const auto& [line, rotation, foundPicture, selectionPicture] : cases) {
+    for (const auto& [line, rotation, picture] : cases) {
         const LetterLayout layout{.scrolled{0.25f, 0.5f}};
         const Vec2 from = layout.CentreOf(line.start);
         const Vec2 to = layout.CentreOf(line.end);
-        const auto expectOver = [&](const BarPose& pose, int picture, float pictureCell) {
+        const auto expectOver = [&](const BarPose& pose, float pictureCell) {
             EXPECT_EQ(pose.picture, picture);
             EXPECT_EQ(pose.rotation, rotation);
             EXPECT_NEAR(Length(pose.centre - (from + to) / 2), 0, 0.01f);
             const float length = pose.scale.x * pictureCell * static_cast<float>(picture + 1);
-            EXPECT_NEAR(length, Length(to - from) + mainCellSize, mainCellSize / 2);
+            EXPECT_NEAR(length, Length(to - from) + mainCellSize, 0.021f * length + 1);
         };
-        expectOver(FoundBarPose(layout, line), foundPicture, 51);
-        expectOver(SelectionBarPose(layout, line), selectionPicture, selectionPicture < 9 ? 102 : 51);
+        expectOver(FoundBarPose(layout, line), 51);
+        expectOver(SelectionBarPose(layout, line), picture < 9 ? 102 : 51);
     }
 }
 

@@ -2,6 +2,7 @@
 // pans or picks a section.
 #include "board/Grid.h"
 
+#include "board/Titles.h"
 #include "engine/Engine.h"
 #include "popups/Popup.h"
 #include "progress/PlayerProgress.h"
@@ -112,7 +113,8 @@ void Grid::TouchEnded(const CustomTouch& touch)
             window.Fling();
         if (selection.Lift())
             Sfx::Play("InCorrect1");
-    } else if (IsTouching(mapView) && gesture.Strayed(gesture.touchpos) < tapSlack) {
+    } else if (IsTouching(mapView) && gesture.Strayed(gesture.touchpos) < tapSlack &&
+               !Titles::comp().BoxCovers(PointOf(touch))) {
         TapMap(Icons().IconAt(OnBoard(PointOf(touch))));
     }
 }

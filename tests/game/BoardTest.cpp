@@ -1,0 +1,255 @@
+#include "game/BoardTest.h"
+
+namespace qorn {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+void OpenEverything(PlayerProgress& player)
+{
+    player.MiniPuzzlesLocked.reset();
+}
+
+TEST_F(BoardTest, AWordIsFoundByDraggingOrTappingEitherWayAndOnlyOnce)
+{
+    StartFirstSection();
+    const std::vector<ListedWord> words = List();
+    const int coins = Player().Coins;
+
+    DragAlong(words[0].place);
+    DragAlong({words[1].place.end, words[1].place.start});
+    TapLetter(words[2].place.start);
+    TapLetter(words[2].place.end);
+    TapLetter(words.back().place.end);
+    TapLetter(words.back().place.At(1)); // a letter short
+    for (const ListedWord& word : {words[0], words[1], words[2], words.back()})
+        EXPECT_TRUE(word.IsFound()) << word.wordStr();
+    EXPECT_EQ(Player().wordsfoundbytapping, 2);
+    EXPECT_EQ(Words::comp().numfindablewords, std::ssize(words) - 4);
+    EXPECT_EQ(Board().bars.InUse().size(), 4u);
+    EXPECT_THAT(sounds, Not(Contains("InCorrect1")));
+
+    DragAlong(words[0].place);
+    EXPECT_EQ(Player().Coins, coins + 4 * Player().RewardForFindingWord);
+    EXPECT_THAT(sounds, Contains("InCorrect1"));
+}
+
+TEST_F(BoardTest, TheLastWordOfASectionAnnouncesIt)
+{
+    StartWith([](PlayerProgress& player) {
+        Complete(player, first);
+        player.WordsFound.reset(TextDataCreator::comp().GetWordNumInWholePuzzle(first, 0));
+    });
+    Enter("mainmenubutton");
+    DragAlong(TextDataCreator::comp().Word(first, 0).place);
+    EXPECT_TRUE(Popup::comp().IsQueued(popupid::THEMED_SECTION_BEATEN) ||
+                Popup::comp().IsShowing(popupid::THEMED_SECTION_BEATEN));
+}
+
+TEST_F(BoardTest, TapsThatFoundNothingCreditNothingLater)
+{
+    StartOnMap(OpenEverything);
+    PlaySection(first + 1);
+    const ListedWord word = List().front();
+
+    // While names are listed, the word's two taps miss.
+    Run("press wordbox");
+    TapLetter(word.place.start);
+    TapLetter(word.place.end);
+    Run("press wordbox");
+    TapLetter(word.place.At(1));
+    EXPECT_FALSE(word.IsFound());
+}
+
+TEST_F(BoardTest, ALockedSectionShowsNothingAndGivesNothing)
+{
+    StartOnMap();
+    PlaySection(first + 1);
+    Scroll({-10, 0}, 31, 0.3);
+    Run("wait 1");
+    Scroll({-10, 0}, 26, 0.3);
+    Run("wait 1");
+    ASSERT_EQ(Board().window.Corner(), MainSet::shape.Origin(first + 1) + (GridCell{11, 0}));
+    EXPECT_NE(Board().tiles.LetterAt({1, 0}), '?');
+    EXPECT_EQ(Board().tiles.LetterAt({2, 0}), '?');
+
+    const int found = Player().NumberOfWordsFound;
+    ASSERT_TRUE(std::ranges::any_of(List(), &ListedWord::locked));
+    for (const ListedWord& word : std::vector(List())) {
+        if (word.locked) {
+            EXPECT_EQ(word.wordStr(), "???");
+            DragAlong(word.place);
+        }
+    }
+
+    // Nor does any one letter stand for a locked word.
+    Board().tiles.SetLetter({0, 0}, 'X');
+    TapLetter({0, 0});
+    EXPECT_EQ(Player().NumberOfWordsFound, found);
+}
+
+TEST_F(BoardTest, AHeldFingerScrollsAndTheWindowGlidesToRestOnWholeCells)
+{
+    StartOnMap(OpenEverything);
+    PlaySection(first);
+    const GridCell home = Board().window.Corner();
+
+    Scroll({-25, 25}, 10);
+    const GridCell lifted = Board().window.Corner();
+    EXPECT_EQ(lifted, home + (GridCell{5, 5}));
+
+    // A touch takes the letter that is passing under it, and the mark travels with that letter.
+    Run("wait 0.05");
+    const GridCell touched = Board().window.Corner() + GridCell{6, 6};
+    TapLetter({6, 6});
+    Run("wait 2");
+    EXPECT_GT(Board().window.Corner().x, lifted.x);
+    EXPECT_EQ(Board().window.Fraction(), Vec2{});
+    ASSERT_TRUE(Board().selection.marked());
+    EXPECT_EQ(Board().selection.marked()->start + Board().window.Corner(), touched);
+
+    EXPECT_THAT(Board().validGrids, testing::ElementsAre(first, first + 1, first + 19, first + 20));
+    for (const ListedWord& word : List())
+        EXPECT_TRUE(Board().tiles.Spells(word.place, word.wordStrNoSpaces())) << word.wordStr();
+    EXPECT_THAT(sounds, Not(Contains("InCorrect1")));
+}
+
+TEST_F(BoardTest, ANewPlayerCanNeitherScrollNorPinch)
+{
+    StartFirstSection();
+    Scroll({-25, 0}, 10);
+    Run("pinch\nwait 1");
+    EXPECT_EQ(Board().window.Corner(), MainSet::shape.Origin(first));
+    EXPECT_EQ(Board().viewMode, Grid::puzzleView);
+}
+
+TEST_F(BoardTest, NamesAreHuntedFromTheWordBoxUntilTheMapIsShown)
+{
+    StartOnMap(OpenEverything);
+    PlaySection(first);
+    Run("press wordbox\nwait 0.1");
+    ASSERT_FALSE(List().empty());
+    EXPECT_TRUE(Board().bars.InUse().empty());
+
+    DragAlong(List().front().place);
+    EXPECT_EQ(Player().NumberOfNamesFound, 1);
+    EXPECT_EQ(Board().bars.InUse().size(), 1u);
+
+    Run("pinch\nwait 1");
+    EXPECT_FALSE(Words::comp().nameMode);
+}
+
+TEST_F(BoardTest, ASectionIsOpenedForExactlyItsTokens)
+{
+    const int wanted = first + 2;
+    StartOnMap();
+    const int cost = TextDataCreator::comp().getTokenCost(wanted);
+
+    Player().SetTokens(cost - 1);
+    PlaySection(wanted);
+    EXPECT_TRUE(Popup::comp().IsShowing(popupid::NOT_ENOUGH_TOKENS));
+    EXPECT_TRUE(Player().IsThisPuzzleLocked(wanted));
+    ClosePopups();
+
+    Player().SetTokens(cost);
+    PlaySection(wanted);
+    EXPECT_EQ(Player().Tokens, 0);
+    EXPECT_EQ(Board().viewMode, Grid::puzzleView);
+    DragAlong(List().front().place);
+    EXPECT_EQ(Player().GetStatusOfThisPuzzle(wanted), SectionStatus::Some);
+}
+
+TEST_F(BoardTest, TheZoomedMapPansAndZoomsOutOnceTheTitleBoxIsClosed)
+{
+    StartOnMap();
+    PickSection(first);
+    Run("wait 6");
+    EXPECT_TRUE(Board().zoom.IsZoomedIn());
+
+    // The box overlaps the foot of the map, and shields it.
+    driver.Tap({Board().BoardPixels().Centre().x, Board().BoardPixels().y + 5});
+    EXPECT_EQ(Board().CurrentSection(), first);
+
+    Run("press titleboxxButton\nwait 1");
+    const Vec2 before = IconPixel({9, 8});
+    driver.Drag(before, before + Vec2{120, -60});
+    Run("wait 0.2");
+    EXPECT_LT(Length(IconPixel({9, 8}) - before - Vec2{120, -60}), 1);
+    EXPECT_FALSE(Titles::comp().IsBoxShowing());
+
+    Run("wait 5.5");
+    EXPECT_EQ(Board().zoom.mapzoomMode, 0);
+}
+
+class BoardAspectTest : public BoardTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { Run(fmt::format("size {}", GetParam())); }
+
+    // Just inside two opposite corners of each of the board's corner cells.
+    void ExpectTouchesToLandOnLetters(int side)
+    {
+        const Vec2 reach = (LetterPixel({1, 1}) - LetterPixel({0, 0})) * 0.45f;
+        for (const GridCell corner : {GridCell{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            for (const Vec2 offset : {reach, -reach}) {
+                const GridCell cell = corner * (side - 1);
+                driver.Tap(LetterPixel(cell) + offset);
+                EXPECT_EQ(Board().selection.marked(), (Placement{cell, cell})) << cell.x << "," << cell.y;
+                TapLetter(cell);
+            }
+        }
+    }
+
+    void ExpectTouchesToLandOnIcon(GridCell icon, const GridShape& shape)
+    {
+        for (const float share : {0.45f, -0.45f}) {
+            driver.Tap(IconPixel(icon) + (IconPixel({1, 1}) - IconPixel({0, 0})) * share);
+            EXPECT_EQ(shape.PlaceOf(Board().CurrentSection()), icon);
+            Run("wait 1");
+        }
+    }
+};
+
+TEST_P(BoardAspectTest, MainPuzzle)
+{
+    StartOnMap();
+    for (const GridCell icon : {GridCell{18, 0}, {13, 5}, {12, 6}}) {
+        ExpectTouchesToLandOnIcon(icon, MainSet::shape);
+        if (icon.x == 13)
+            Run("pinch\nwait 1");
+    }
+    PlaySection(first + 1);
+    ExpectTouchesToLandOnLetters(MainSet::sectionSide);
+}
+
+TEST_P(BoardAspectTest, KidsPuzzle)
+{
+    StartWith([](PlayerProgress& player) {
+        player.KidsPuzzlesLocked.reset();
+        for (int word = 0; word < 10; ++word)
+            player.KidsWordsFound.set(word);
+    });
+    Enter("kidsbutton");
+    ExpectTouchesToLandOnIcon({9, 9}, KidsSet::shape);
+    Run("press titleboxtickButton\nwait 1");
+    ExpectTouchesToLandOnLetters(KidsSet::sectionSide);
+}
+
+TEST_P(BoardAspectTest, QuickLevel)
+{
+    StartWith([](PlayerProgress&) {});
+    Enter("goMenuButton");
+    Enter("goLevelSelectButtons");
+    ExpectTouchesToLandOnLetters(PlayMode::comp().gomodegridsize);
+
+    for (const ListedWord& word : std::vector(List()))
+        DragAlong(word.place);
+    EXPECT_EQ(Player().GoProgress, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(TouchesLandOnWhatIsDrawn, BoardAspectTest,
+                         ::testing::Values("683x1024", "576x1024", "540x1080", "768x1024"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace qorn
