@@ -81,9 +81,10 @@ Colour Pulse(double time)
 
 void HudButtons::CreateHudButtons(NuiRoot& root)
 {
-    HUDBoxOffset = std::max(Renderers::comp().orthosizescalefactor - 1, 0.0f) * 280;
+    const Renderers& renderers = Renderers::comp();
+    HUDBoxOffset = renderers.referenceCamera.orthographicSize - renderers.realorthographicSize;
 
-    NuiControlRenderer& renderer = Renderers::comp().mainBlendRenderer;
+    NuiControlRenderer& renderer = renderers.mainBlendRenderer;
     HudBar = &NuiMultiPicture::Create("HudBar", renderer, {0, 465},
                                       {"HudBar_A.png", "HudBarKids_A.png", "HudBarGo_A.png"}, 12);
     HudBar->SetParent(root);

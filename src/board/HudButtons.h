@@ -12,7 +12,7 @@ public:
     NuiButton* progressbackground = nullptr;
     NuiButton* Tokensbackground = nullptr;
     NuiButton* VCbackground = nullptr;
-    float HUDBoxOffset = 0; // how much higher the HUD stands on a tall screen
+    float HUDBoxOffset = 0; // how much higher it must stand to reach the top of a tall screen
 
     Signal<> onTokensPressed;
     Signal<> onCoinsPressed;

@@ -47,6 +47,51 @@ TEST_F(BoardTest, TheLastWordOfASectionAnnouncesIt)
                 Popup::comp().IsShowing(popupid::THEMED_SECTION_BEATEN));
 }
 
+TEST_F(BoardTest, TrophyAndSecretWordsPayMoreAndAreAnnounced)
+{
+    StartOnMap(OpenEverything);
+    const MainPuzzle& puzzle = TextDataCreator::comp().mainPuzzle();
+    const auto expectFind = [&](int section, int number, popupid news, int reward) {
+        PlaySection(section);
+        const auto word = std::ranges::find(List(), number, &ListedWord::wordnumberinPuzzle);
+        ASSERT_NE(word, List().end());
+        const int coins = Player().Coins;
+        DragAlong(word->place);
+        EXPECT_TRUE(Popup::comp().IsShowing(news) || Popup::comp().IsQueued(news));
+        EXPECT_EQ(Player().Coins, coins + Player().RewardForFindingWord + reward);
+        ClosePopups();
+        Run("pinch\nwait 1\npinch\nwait 1");
+        ClosePopups();
+    };
+
+    const TrophyData& trophy = puzzle.trophies.back();
+    expectFind(trophy.puzzlenum, *trophy.wordnuminwholepuzzle, popupid::TROPHY_WORD_FOUND,
+               Player().RewardForTrophyWord);
+    EXPECT_TRUE(Player().OwnsTrophy(MainSet::trophies - 1));
+
+    const auto sectionOf = [](GridCell cell) { return MainSet::shape.SectionAt(cell); };
+    const auto secret = std::ranges::find_if(puzzle.secretWords, [&](const PuzzleWord& word) {
+        return sectionOf(word.place.start) == sectionOf(word.place.end);
+    });
+    ASSERT_NE(secret, puzzle.secretWords.end());
+    expectFind(sectionOf(secret->place.start),
+               MainSet::sectionWords + static_cast<int>(secret - puzzle.secretWords.begin()),
+               popupid::SECRET_WORD_FOUND, Player().RewardForSecretMessageWord);
+}
+
+TEST_F(BoardTest, ReachingTheMapOffersAnAdvertUnlessJustExcused)
+{
+    StartOnMap([](PlayerProgress& player) { Complete(player, first + 1); });
+    Board().isInterstitialAvailable = [] { return true; };
+    Board().suppressChartboostThisTime = true;
+    for (const bool offered : {false, true}) {
+        PlaySection(first);
+        Run("pinch");
+        ASSERT_TRUE(driver.WaitUntil([] { return Board().viewMode == Grid::mapView; }, 1));
+        EXPECT_EQ(Popup::comp().IsQueued(popupid::SHOWING_CHARTBOOST), offered);
+    }
+}
+
 TEST_F(BoardTest, TapsThatFoundNothingCreditNothingLater)
 {
     StartOnMap(OpenEverything);

@@ -246,7 +246,7 @@ void Grid::DealBars()
     if (Words::comp().nameMode)
         return deal(store.mainPuzzle().names, {}, [&](int i) { return player.hasNameBeenFound(i); });
     if (!PlayMode::comp().IsMain() || game.InTimeTrial())
-        return dealSection(CurrentSection(), window.Corner());
+        return dealSection(CurrentSection(), PlayMode::comp().goMode ? GridCell{} : Shape().Origin(CurrentSection()));
 
     // The spare row and column may lie in sections that are not counted as in view.
     for (const GridCell offset : {GridCell{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
