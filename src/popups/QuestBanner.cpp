@@ -1,6 +1,6 @@
 #include "popups/QuestBanner.h"
 
-#include "board/Palette.h"
+#include "board/Grid.h"
 #include "engine/Engine.h"
 #include "popups/Placed.h"
 #include "shell/Renderers.h"
@@ -62,7 +62,7 @@ void QuestBanner::Step()
 void QuestBanner::ShowNext()
 {
     timeLeft = duration;
-    Show(container).Y(offScreenY);
+    Show(container).Y(offScreenY + Grid::comp().HUDBoxOffset);
     background->SetColour(CurrentPalette().questpopupcol);
     Edit(progress).Says(waiting.Take(0)).Scale(textScale).Fit(textWidth);
 }
@@ -70,7 +70,7 @@ void QuestBanner::ShowNext()
 void QuestBanner::Slide()
 {
     const float slid = std::min({duration - timeLeft, slideTime, timeLeft}) / slideTime;
-    container->SetLocalPositionY(std::lerp(offScreenY, restingY, slid));
+    container->SetLocalPositionY(std::lerp(offScreenY, restingY, slid) + Grid::comp().HUDBoxOffset);
     timeLeft -= pace * Time().deltaTime;
     if (!IsRunning())
         Hide(container);
