@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Single.h"
 #include "popups/BoundedList.h"
+#include "popups/MenuOutlets.h"
 #include "popups/PopupKind.h"
 #include "popups/QuestBanner.h"
 
@@ -109,6 +110,7 @@ public:
     int currentAchievement = 0;     // the table row that was current when this popup was queued
     int UnreadhelpMessages = 0;
     QuestBanner banner;
+    MenuOutlets outlets;
 
     // What pages of different families, and the outside services, tell one another.
     int whichTrophySet = 0;
@@ -132,6 +134,7 @@ private:
     PopupPage* PageOf(popupid type) const { return pageOfKind[static_cast<std::size_t>(type)]; }
     void PressButton(int button);
     void CloseOverBoard();
+    void OpenSupportDesk();
 
     bool ReturnToMapIfDue();
     void Dequeue();

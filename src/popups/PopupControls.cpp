@@ -220,12 +220,12 @@ private:
         }
         ui.popupButton[7].control->SetScale({0.7f, 1});
 
-        ui.yes = Small("yesbutton", {-250, -315}, {"Button_HUD_B.png"});
-        ui.no = Small("nobutton", {250, -315}, {"Button_HUD_B.png"});
+        ui.yes = Small("yesbutton", {-250, -308}, {"Button_HUD_B.png"});
+        ui.no = Small("nobutton", {250, -308}, {"Button_HUD_B.png"});
         ui.yes.control->SetUpColour({0, 0.66f, 0.4f});
         ui.no.control->SetUpColour({0.94f, 0.27f, 0.4f});
-        ui.previousPage = Small("page1button", {-180, -315}, {"Button_Page_Bn.png"});
-        ui.nextPage = Small("page2button", {180, -315}, {"Button_Page_An.png"});
+        ui.previousPage = Small("page1button", {-180, -308}, {"Button_Page_Bn.png"});
+        ui.nextPage = Small("page2button", {180, -308}, {"Button_Page_An.png"});
     }
 
     void BuildPauseMenu()
@@ -246,7 +246,7 @@ private:
         ui.targetedAdsYes = Small("targetedadsyesButton", {100, -144}, {"Button_HUD_B.png"});
         ui.targetedAdsNo = Small("targetedadsnoButton", {200, -144}, {"Button_HUD_B.png"});
         for (std::size_t i = 0; i < ui.styleButton.size(); ++i) {
-            ui.styleButton[i] = Button(fmt::format("style{}button", i + 1), overlay, {-200 + 100.f * i, -310},
+            ui.styleButton[i] = Button(fmt::format("style{}button", i + 1), overlay, {-200 + 100.f * i, -303},
                                        {"Button_VisualStyle.png"});
             ui.styleButton[i]->SetUpColour(styleColours[i]);
         }

@@ -1,8 +1,8 @@
 // The overlay's own buttons, and the game's, which are switched off while it is up.
 #include "board/Grid.h"
 #include "board/Words.h"
-#include "popups/HelpButton.h"
 #include "popups/PopupPage.h"
+#include "progress/PlayerProgress.h"
 #include "shell/FrontEnd.h"
 #include "shell/Sfx.h"
 #include "shell/hud/Info.h"
@@ -10,6 +10,8 @@
 
 namespace qorn {
 namespace {
+
+constexpr const char* bonusTokensArticle = "34";
 
 void SetGameControlsDisabled(bool disabled)
 {
@@ -40,6 +42,18 @@ void ShowStartMenu()
         Show(bar);
     for (NuiButton* button : {Grid::comp().logo, menu.kidsButton, menu.mainMenuButton, menu.goMenuButton})
         Show(button);
+}
+
+// How the support desk files a player who has spent that much, in price tiers.
+std::vector<std::string> SupportTags(int lifetimeIAPvalue)
+{
+    constexpr std::pair<int, const char*> tiers[] = {{20, "big-spender"}, {10, "tier2"}, {4, "tier1"}, {1, "tier0"}};
+    for (const auto& [least, tier] : tiers)
+        if (lifetimeIAPvalue >= least)
+            return {"paid", tier};
+    if (lifetimeIAPvalue == 0)
+        return {"non-payer"};
+    return {};
 }
 
 } // namespace
@@ -82,6 +96,7 @@ void Popup::BindButtons()
 
     controls->xButton->OnClick([this] { processXButtonPress(); });
     controls->backButton->OnClick([this] { processBackButtonPress(); });
+    controls->help.control->OnClick([this] { OpenSupportDesk(); });
 }
 
 PopupPage* Popup::ListeningPage() const
@@ -134,6 +149,23 @@ void Popup::CloseOverBoard()
     Dismiss(Grid::comp().IsHeadingForMap() ? PuzzleClock::Stopped : PuzzleClock::Running);
     if (Example::comp().gameStatus == GameStatus::START_MENU)
         ShowStartMenu();
+}
+
+void Popup::OpenSupportDesk()
+{
+    PlayerProgress& player = Player();
+    HelpRequest request{.metadata = {{"Lifetime IAP", player.lifetimeIAPvalue},
+                                     {"Tokens balance", player.Tokens},
+                                     {"Coins balance", player.Coins},
+                                     {"Puzzles complete", player.GetNumberOfSectionsCompleted()},
+                                     {"Time in game", player.getTimeString()}},
+                        .tags = SupportTags(player.lifetimeIAPvalue)};
+    player.suppressbanners = true;
+    if (Example::comp().moreInformationFlag)
+        request.article = bonusTokensArticle;
+    else
+        UnreadhelpMessages = 0;
+    outlets.onHelpWanted(request);
 }
 
 } // namespace qorn

@@ -10,7 +10,7 @@ namespace {
 // A button's face lies over a lip, so its middle is a little above the picture's.
 constexpr float faceMiddle = 3;
 constexpr float buttonMargin = 22;
-constexpr float footY = -315;
+constexpr float footY = -308;
 constexpr int topStatusLevel = 20;
 
 float LabelWidth(const NuiButton& button)
@@ -30,7 +30,7 @@ void PopupPage::OnClick(NuiButton* button, std::function<void()> action)
 
 Placed<NuiText> PopupPage::Title(std::string_view text, float scale)
 {
-    return Show(ui.popupTitle).Says(text).Scale(scale).Fit(480).Middle(332);
+    return Show(ui.popupTitle).Says(text).Scale(scale).Fit(450).Middle(332);
 }
 
 Placed<NuiFlowingText> PopupPage::Text(int number, std::string_view text)

@@ -17,12 +17,18 @@ class AchievementWonPage : public PopupPage {
         Achievements& achievements = Achievements::comp();
         const AchievementData& won = achievements.achievements.at(popup.currentAchievement);
 
+        popup.outlets.onAnalyticsEvent(MenuEvent::FE_ACHIEVEMENT_COMPLETED);
         Sfx::Play("fanfare2");
         Show(ui.specialbackground);
         Title(Message("achievementMess"));
-        Text(2, Message(won.title)).Y(160).Scale(0.8f).Fit(590);
-        Text(3, Message(won.task2)).Y(50);
-        Continue(-250);
+        Edit(ui.goCompleteStar.control).Y(135).Scale(0.55f)->SetHidden(false);
+        Text(2, Message(won.title)).Y(5).Scale(0.8f).Fit(590);
+        Text(3, Message(won.task2)).Y(-85);
+        Continue(-270);
+
+        const int index = achievements.IndexOfRow(popup.currentAchievement);
+        popup.outlets.onAchievementWon(Achievements::platformIds.at(index),
+                                       achievements.getAchievementPerCent()[index]);
     }
 
     void Press(int) override { popup.Push(PROFILE_ACHIEVEMENTS); }
@@ -41,6 +47,7 @@ class AchievementsPage : public PopupPage {
 
     void Draw() override
     {
+        popup.outlets.onAnalyticsEvent(MenuEvent::FE_ACHIEVEMENTS_PAGE_SELECTED);
         Title(Message("achievementsMess"));
         Achievements& achievements = Achievements::comp();
         const auto& perCent = achievements.getAchievementPerCent();

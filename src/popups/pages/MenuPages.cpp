@@ -13,6 +13,13 @@ namespace {
 using enum popupid;
 
 class PausePage : public ListMenu {
+public:
+    PausePage()
+    {
+        OnClick(ui.iosAchievement, [this] { popup.outlets.onAchievementsViewWanted(); });
+    }
+
+private:
     enum Buttons { More = 5, MoreGames = 6, Settings = 8, MainMenu = 9 };
 
     void Start() override
@@ -20,6 +27,8 @@ class PausePage : public ListMenu {
         popup.Push(MAIN_GAME_PAUSE);
         popup.popupStatus = popupstatus::WAITING_FOR_INPUT;
 
+        if (!Player().Premium)
+            popup.outlets.onMoreGamesRetryWanted();
         DrawEntries();
     }
 
@@ -62,7 +71,13 @@ class PausePage : public ListMenu {
 
     void DrawMoreRow()
     {
-        Entry(More, {"moreMess", SETTINGS_MENU}, 0.55f).At(0, RowY(4));
+        const bool moreGames = popup.outlets.isMoreGamesReady();
+        const bool gameServices = AndroidUtils::comp().isAmazonBuild && popup.outlets.areGameServicesAvailable();
+        const float x = gameServices ? 175 : moreGames ? 145 : 0;
+        Entry(More, {"moreMess", SETTINGS_MENU}, 0.55f).At(x, RowY(4));
+        if (moreGames)
+            Entry(MoreGames, {"moregamesMess", MORE_GAMES}, 0.55f).At(-x, RowY(4));
+        Show(ui.iosAchievement, gameServices);
     }
 
     void ShortenForSmallPuzzles()
@@ -107,8 +122,8 @@ class CreditsPage : public PopupPage {
     void Draw() override
     {
         Title(Message("creditsMess"));
-        Text(1, Message("actualcredits1Mess")).Y(220).Scale(0.65f);
-        Text(2, Message("actualcredits2Mess")).Y(60);
+        Text(1, Message("actualcredits1Mess")).Y(210).Scale(0.65f).Wrap(460);
+        Text(2, Message("actualcredits2Mess")).Y(30).Wrap(540);
     }
 };
 
@@ -123,6 +138,14 @@ class NoticesPage : public PopupPage {
         Button(Privacy, Message("PCPrivacyMess"), 0.5f).Y(-162);
         Text(2, Data::GetVersion().value_or("Version number: unknown")).Y(-270).Scale(0.42f);
     }
+
+    void Press(int button) override
+    {
+        if (button == Terms)
+            popup.outlets.onTermsWanted();
+        else
+            popup.outlets.onPrivacyPolicyWanted();
+    }
 };
 
 class MainMenuReturnPage : public PopupPage {
@@ -131,9 +154,9 @@ class MainMenuReturnPage : public PopupPage {
     void Draw() override
     {
         Title(Message("mainmenuMess"));
-        Text(2, Message("returnmainMess")).Y(200);
-        Button(Yes, Message("yesMess"));
-        Button(No, Message("noMess"));
+        Text(2, Message("returnmainMess")).Y(200).Wrap(540);
+        Button(Yes, Message("yesMess")).Y(-30);
+        Button(No, Message("noMess")).Y(-160);
     }
 
     void Press(int button) override

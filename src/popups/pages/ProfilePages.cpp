@@ -14,6 +14,7 @@ namespace qorn {
 namespace {
 
 using enum popupid;
+using enum MenuEvent;
 
 class ProgressMenu : public ListMenu {
     void Start() override { popup.Push(PROFILE_MENU); }
@@ -26,6 +27,7 @@ class ProgressMenu : public ListMenu {
               {"achievementsMess", PROFILE_ACHIEVEMENTS},
               {"secretmessageMess", PROFILE_SECRETMESSAGE},
               {"statsMess", PROFILE_STATS}});
+        popup.outlets.onAnalyticsEvent(FE_PROGRESS_PAGE_SHOWN);
     }
 };
 
@@ -34,6 +36,7 @@ class SecretMessagePage : public PopupPage {
 
     void Draw() override
     {
+        popup.outlets.onAnalyticsEvent(FE_SECRET_MESSAGE_PAGE_SELECTED);
         Title(Message("secretmessageMess"));
         DrawMessage();
     }
@@ -44,7 +47,7 @@ class SecretMessagePage : public PopupPage {
         if (Player().allSecretWordsFound())
             Text(1, Message("messagecompleteMess")).Y(-270).Scale(0.8f).Fit(590);
         else if (!Player().Premium)
-            Button(buyButton, Message("findsecretwordMess"), Cost(Player().costpersecretword)).Y(-310);
+            Button(buyButton, Message("findsecretwordMess"), Cost(Player().costpersecretword)).Y(-295);
     }
 
     void Press(int) override
@@ -63,7 +66,7 @@ class SecretMessagePage : public PopupPage {
         DrawMessage();
     }
 
-    static void BuyNextWord()
+    void BuyNextWord()
     {
         constexpr int firstWord = MainSet::sectionWords;
         int next = 0;
@@ -77,6 +80,7 @@ class SecretMessagePage : public PopupPage {
         Player().SpendCoins(Player().costpersecretword);
         Info::comp().UpDateProgressText();
         Info::comp().UpDateVCText();
+        popup.outlets.onAnalyticsEvent(FE_SECRET_WORD_BOUGHT);
     }
 };
 
@@ -85,6 +89,7 @@ class StatisticsPage : public PopupPage {
 
     void Draw() override
     {
+        popup.outlets.onAnalyticsEvent(FE_STATS_PAGE_SELECTED);
         const PuzzleSet set = PlayMode::comp().Current();
         Title(Message(set == PuzzleSet::Main ? "statsMess" : "progressMess"));
         if (set == PuzzleSet::Main)
@@ -147,7 +152,7 @@ class RecordBreakersPage : public PopupPage {
             if (name + 1 < MainSet::names)
                 names += (i + 1) % namesPerLine == 0 ? ",\n" : ",  ";
         }
-        Text(1, names).Y(258).Scale(0.35f).Spacing(0.88f).Fit(610);
+        Text(1, names).Y(258).Scale(0.35f).Spacing(0.86f).Fit(610);
         PageArrows(page, pageCount);
     }
 

@@ -75,6 +75,7 @@ void QuestPanel::Skip()
     Player().SpendCoins(Player().CostPerQuest);
     Info::comp().UpDateProgressText();
     Info::comp().UpDateVCText();
+    popup.outlets.onAnalyticsEvent(MenuEvent::FE_QUEST_BOUGHT);
 }
 
 namespace {
@@ -82,6 +83,7 @@ namespace {
 class QuestsPage : public QuestPanel {
     void Draw() override
     {
+        popup.outlets.onAnalyticsEvent(MenuEvent::FE_QUESTS_PAGE_SELECTED);
         Title(Message("questsMess"));
         StatusLevel(Player().GetNumberOfQuestsBeaten() / slots + 1);
         Text(1, Message("currentquestsMess")).Y(112).Scale(0.45f);

@@ -26,6 +26,8 @@ public:
             Player().sfxVolume = slider.currentValue();
             ShowVolume(EffectsRow, slider.currentValue());
         });
+        OnClick(ui.targetedAdsYes.control, [this] { AskForTargetedAds(true); });
+        OnClick(ui.targetedAdsNo.control, [this] { AskForTargetedAds(false); });
         for (int style = 0; style < std::ssize(ui.styleButton); ++style)
             OnClick(ui.styleButton[style], [this, style] { ChooseStyle(style); });
     }
@@ -41,7 +43,7 @@ private:
         ShowVolume(MusicRow, Player().musicVolume);
         ShowVolume(EffectsRow, Player().sfxVolume);
         DrawSwitches();
-        Caption(StyleCaption, "visualstyleMess").Y(-194);
+        Caption(StyleCaption, "visualstyleMess").Y(-188);
         for (NuiButton* button : ui.styleButton)
             Show(button);
         TickStyle();
@@ -69,7 +71,12 @@ private:
     // The switch for hints has the row to itself where the privacy rules offer none for adverts.
     void DrawSwitches()
     {
-        DrawSwitch(HintsCaption, "hintsMess", ui.yes, ui.no, 0, Player().hintson);
+        const std::optional<bool> targetedAds = popup.outlets.targetedAdsSetting();
+        DrawSwitch(HintsCaption, "hintsMess", ui.yes, ui.no, targetedAds.has_value() ? -150 : 0, Player().hintson);
+        if (targetedAds.has_value())
+            DrawSwitch(TargetedAdsCaption, "TargetedAdsMess", ui.targetedAdsYes, ui.targetedAdsNo, 150, *targetedAds);
+        else
+            Hide(Text(TargetedAdsCaption), ui.targetedAdsYes.control, ui.targetedAdsNo.control);
     }
 
     void DrawSwitch(int text, std::string_view key, const PopupControls::SmallButton& on,
@@ -78,6 +85,19 @@ private:
         Caption(text, key).At(x, switchesCaptionY).Fit(320);
         Button(on, Message("onMess")).At(x - 52, switchesY).Tint(isOn ? chosenColour : Colours::grey);
         Button(off, Message("offMess")).At(x + 52, switchesY).Tint(isOn ? Colours::grey : chosenColour);
+    }
+
+    // The privacy flow has views of its own, and the player may change their mind in them.
+    void AskForTargetedAds(bool wanted)
+    {
+        if (popup.outlets.targetedAdsSetting() == wanted)
+            return;
+        CustomInput::comp().SetEnabled(false);
+        popup.outlets.changeTargetedAds(wanted, [this] {
+            CustomInput::comp().SetEnabled(true);
+            if (popup.ListeningPage() == this)
+                DrawSwitches();
+        });
     }
 
     void ChooseStyle(int style)

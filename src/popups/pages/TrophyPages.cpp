@@ -31,6 +31,7 @@ public:
 private:
     void Draw() override
     {
+        popup.outlets.onAnalyticsEvent(MenuEvent::FE_TROPHIES_PAGE_SELECTED);
         Title(Message("trophiesMess"));
         for (int set = 0; set < std::ssize(ui.trophySet); ++set) {
             const TrophySet& shelf = ui.trophySet[set];
@@ -60,8 +61,9 @@ private:
     void Draw() override
     {
         Title(Message("findtrophyMess"));
-        Text(1, Cost(Player().costpertrophy)).Y(160).Scale(0.65f);
-        Button(1, Message("okMess"));
+        Show(ui.circleButton[0]).At(0, 120)->SetDisabled(true);
+        Text(1, Cost(Player().costpertrophy)).Y(-10).Scale(0.65f);
+        Button(1, Message("okMess")).Y(-190);
     }
 
     void Press(int) override
@@ -71,6 +73,7 @@ private:
         Player().SetPlayerOwnsTrophy(trophytobuy);
         popup.StepBack();
         Player().SpendCoins(Player().costpertrophy);
+        popup.outlets.onAnalyticsEvent(MenuEvent::FE_BOUGHT_TROPHY);
         Quests::comp().EventHappened(QuestType::FINDATROPHY);
         seeIfSetSpecialBackgroundFlag();
     }
