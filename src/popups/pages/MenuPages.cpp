@@ -122,8 +122,8 @@ class CreditsPage : public PopupPage {
     void Draw() override
     {
         Title(Message("creditsMess"));
-        Text(1, Message("actualcredits1Mess")).Y(210).Scale(0.65f).Wrap(460);
-        Text(2, Message("actualcredits2Mess")).Y(30).Wrap(540);
+        Text(1, Message("actualcredits1Mess")).Y(210).Scale(0.65f).Wrap(380);
+        Text(2, Message("actualcredits2Mess")).Y(30).Wrap(580);
     }
 };
 
@@ -154,7 +154,7 @@ class MainMenuReturnPage : public PopupPage {
     void Draw() override
     {
         Title(Message("mainmenuMess"));
-        Text(2, Message("returnmainMess")).Y(200).Wrap(540);
+        Text(2, Message("returnmainMess")).Y(200).Wrap(510);
         Button(Yes, Message("yesMess")).Y(-30);
         Button(No, Message("noMess")).Y(-160);
     }
