@@ -17,11 +17,16 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view name)
 {
     if (const auto loaded = textures.find(name); loaded != textures.end())
         return loaded->second;
-    const auto file = Locate(name, ".png");
+    const auto baked = Locate(name, ".mips");
+    const auto file = baked ? baked : Locate(name, ".png");
     if (!file)
         return nullptr;
 
-    auto texture = graphics.LoadTexture(ReadFile(*file).value_or(""), TextureFilter::Linear);
+    std::shared_ptr<Texture> texture;
+    if (!baked)
+        texture = graphics.LoadTexture(ReadFile(*file).value_or(""), TextureFilter::Linear);
+    else if (std::optional<Mipmaps> mipmaps = Mipmaps::Open(*file))
+        texture = graphics.AdoptTexture(std::move(*mipmaps));
     if (!texture) {
         LogError("{} is not a picture", file->string());
         return nullptr;

@@ -16,7 +16,7 @@ public:
     // NAME.txt, NAME.json or NAME.fnt.
     std::optional<std::string> LoadText(std::string_view name) const;
 
-    // NAME.png. It is loaded once and kept until it is unused and UnloadUnused is called.
+    // NAME.mips or NAME.png. It is loaded once and kept until it is unused and UnloadUnused is called.
     std::shared_ptr<Texture> LoadTexture(std::string_view name);
 
     // NAME.wav.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/Mipmaps.h"
 
 #include <cstdint>
 #include <memory>
@@ -89,6 +90,7 @@ public:
     // Reads PNG or JPEG; nothing when the bytes are neither.
     virtual std::optional<Image> DecodeImage(std::string_view bytes) = 0;
     virtual std::shared_ptr<Texture> CreateTexture(Image image, TextureFilter filter) = 0;
+    virtual std::shared_ptr<Texture> AdoptTexture(Mipmaps mipmaps) = 0;
 
     // Both steps in one, which lets a device put off the decoding. Null when the bytes are no picture.
     virtual std::shared_ptr<Texture> LoadTexture(std::string bytes, TextureFilter filter)

@@ -6,6 +6,14 @@
 #include <SDL.h>
 
 namespace qorn {
+namespace {
+
+std::optional<Mipmaps> Prepare(const std::optional<Image>& image, TextureFilter filter)
+{
+    return image ? Mipmaps::From(*image, filter == TextureFilter::Linear ? Mipmaps::mostLevels : 1) : std::nullopt;
+}
+
+} // namespace
 
 GlGraphics::GlGraphics(const Window& screen, std::launch decoding) : screen(screen), decoding(decoding) {}
 
@@ -17,7 +25,13 @@ std::optional<Image> GlGraphics::DecodeImage(std::string_view bytes)
 std::shared_ptr<Texture> GlGraphics::CreateTexture(Image image, TextureFilter filter)
 {
     const PixelSize size = image.size;
-    return std::make_shared<GlTexture>(size, ReadyPicture(std::move(image)), filter);
+    return std::make_shared<GlTexture>(size, ReadyPicture(Prepare(std::move(image), filter)), filter);
+}
+
+std::shared_ptr<Texture> GlGraphics::AdoptTexture(Mipmaps mipmaps)
+{
+    const PixelSize size = mipmaps.Size();
+    return std::make_shared<GlTexture>(size, ReadyPicture(std::move(mipmaps)), TextureFilter::Linear);
 }
 
 std::shared_ptr<Texture> GlGraphics::LoadTexture(std::string bytes, TextureFilter filter)
@@ -25,7 +39,8 @@ std::shared_ptr<Texture> GlGraphics::LoadTexture(std::string bytes, TextureFilte
     const std::optional<PixelSize> size = PngSize(bytes);
     if (!size)
         return Graphics::LoadTexture(std::move(bytes), filter);
-    return std::make_shared<GlTexture>(*size, std::async(decoding, DecodePngOrJpeg, std::move(bytes)), filter);
+    auto decode = [bytes = std::move(bytes), filter] { return Prepare(DecodePngOrJpeg(bytes), filter); };
+    return std::make_shared<GlTexture>(*size, std::async(decoding, std::move(decode)), filter);
 }
 
 std::optional<std::string> GlGraphics::Screenshot(const DrawList& list)

@@ -10,6 +10,7 @@ class GlGraphics : public Graphics {
 public:
     std::optional<Image> DecodeImage(std::string_view bytes) override;
     std::shared_ptr<Texture> CreateTexture(Image image, TextureFilter filter) override;
+    std::shared_ptr<Texture> AdoptTexture(Mipmaps mipmaps) override;
     std::shared_ptr<Texture> LoadTexture(std::string bytes, TextureFilter filter) override;
     std::optional<std::string> Screenshot(const DrawList& list) override;
 

@@ -12,9 +12,6 @@ constexpr std::size_t bytesPerPixel = 4;
 constexpr std::size_t verticesPerQuad = 4;
 constexpr GLuint quadCorners[] = {0, 1, 2, 0, 2, 3};
 
-// Smaller levels would mix neighbours in an atlas.
-constexpr int smallestMipLevel = 3;
-
 // Pictures are uploaded top row first, so v is turned over.
 constexpr const char* vertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
@@ -70,37 +67,6 @@ void DescribeAttribute(GLuint location, GLint components, GLenum type, std::size
     glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
 }
 
-void Premultiply(Image& image)
-{
-    for (std::size_t i = 0; i < image.pixels.size(); i += bytesPerPixel) {
-        std::uint8_t* pixel = &image.pixels[i];
-        const unsigned alpha = pixel[3];
-        for (int channel = 0; channel < 3 && alpha != 255; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
-    }
-}
-
-// The next mipmap, in place. A software driver takes many times longer over it.
-void Halve(Image& image)
-{
-    const PixelSize half{std::max(image.size.width / 2, 1), std::max(image.size.height / 2, 1)};
-    const std::size_t row = image.size.width * bytesPerPixel;
-    const std::size_t right = image.size.width > 1 ? bytesPerPixel : 0;
-    const std::size_t down = image.size.height > 1 ? row : 0;
-    std::uint8_t* to = image.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        const std::uint8_t* from = &image.pixels[row * 2 * y];
-        for (int x = 0; x < half.width; ++x, from += 2 * bytesPerPixel) {
-            std::uint8_t mean[bytesPerPixel];
-            for (std::size_t i = 0; i < bytesPerPixel; ++i)
-                mean[i] = (from[i] + from[i + right] + from[i + down] + from[i + down + right] + 2) / 4;
-            to = std::ranges::copy(mean, to).out;
-        }
-    }
-    image.size = half;
-    image.pixels.resize(bytesPerPixel * half.width * half.height);
-}
-
 void TurnUpsideDown(Image& image)
 {
     const std::size_t row = image.size.width * bytesPerPixel;
@@ -130,10 +96,10 @@ void Clear(const Colour& colour)
 
 } // namespace
 
-std::future<std::optional<Image>> ReadyPicture(Image image)
+std::future<std::optional<Mipmaps>> ReadyPicture(std::optional<Mipmaps> mipmaps)
 {
-    std::promise<std::optional<Image>> promise;
-    promise.set_value(std::move(image));
+    std::promise<std::optional<Mipmaps>> promise;
+    promise.set_value(std::move(mipmaps));
     return promise.get_future();
 }
 
@@ -154,32 +120,28 @@ void GlTexture::Bind() const
 
 void GlTexture::Upload() const
 {
-    std::optional<Image> image = picture.get();
-    if (!image || image->pixels.size() != bytesPerPixel * image->size.width * image->size.height) {
+    std::optional<Mipmaps> mipmaps = picture.get();
+    if (!mipmaps) {
         LogError("A picture of {} x {} pixels is damaged", size.width, size.height);
-        image = Image{{1, 1}, {0, 0, 0, 0}};
+        mipmaps = Mipmaps::From({{1, 1}, {0, 0, 0, 0}});
     }
     // Told of the mipmaps first, a driver allocates the texture once.
     const bool smooth = filter == TextureFilter::Linear;
-    const int lastLevel = smooth ? smallestMipLevel : 0;
+    const int lastLevel = static_cast<int>(mipmaps->Levels().size()) - 1;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
 
-    Premultiply(*image);
-    for (int level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image->size.width, image->size.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image->pixels.data());
-        if (level == lastLevel || image->size == PixelSize{1, 1})
-            break;
-        Halve(*image);
-    }
+    for (int level = 0; const auto& [levelSize, pixels] : mipmaps->Levels())
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, levelSize.width, levelSize.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels);
 }
 
 GlRenderer::GlRenderer()
-    : program(LinkProgram()), white({1, 1}, ReadyPicture({{1, 1}, {255, 255, 255, 255}}), TextureFilter::Point)
+    : program(LinkProgram()),
+      white({1, 1}, ReadyPicture(Mipmaps::From({{1, 1}, {255, 255, 255, 255}})), TextureFilter::Point)
 {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);

@@ -11,7 +11,7 @@ namespace qorn {
 // Asks for its picture, and touches OpenGL, only when it is first drawn.
 class GlTexture : public Texture {
 public:
-    GlTexture(PixelSize size, std::future<std::optional<Image>> picture, TextureFilter filter)
+    GlTexture(PixelSize size, std::future<std::optional<Mipmaps>> picture, TextureFilter filter)
         : Texture(size), picture(std::move(picture)), filter(filter)
     {
     }
@@ -22,7 +22,7 @@ public:
 private:
     void Upload() const;
 
-    mutable std::future<std::optional<Image>> picture;
+    mutable std::future<std::optional<Mipmaps>> picture;
     mutable unsigned name = 0;
     const TextureFilter filter;
 };
@@ -52,6 +52,6 @@ private:
 };
 
 // What a GlTexture takes, for a picture that is already decoded.
-std::future<std::optional<Image>> ReadyPicture(Image image);
+std::future<std::optional<Mipmaps>> ReadyPicture(std::optional<Mipmaps> mipmaps);
 
 } // namespace qorn

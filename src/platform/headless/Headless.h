@@ -48,6 +48,10 @@ class NullGraphics : public Graphics {
 public:
     std::optional<Image> DecodeImage(std::string_view bytes) override;
     std::shared_ptr<Texture> CreateTexture(Image image, TextureFilter filter) override;
+    std::shared_ptr<Texture> AdoptTexture(Mipmaps mipmaps) override
+    {
+        return std::make_shared<Texture>(mipmaps.Size());
+    }
     void Present(const DrawList&, bool changed) override { framesDrawn += changed ? 1 : 0; }
     std::optional<std::string> Screenshot(const DrawList&) override { return std::nullopt; }
 

@@ -58,6 +58,7 @@ void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& o
                     {"size", DescribeSize(packing.sheet)},
                     {"scale", 1}};
     sheet.Save(outputFolder / "Atlas.png");
+    sheet.SaveMipmaps(outputFolder / "Atlas.mips");
     WriteFile(outputFolder / "Atlas.json", Json{{"frames", frames}, {"meta", meta}}.dump());
 }
 

@@ -1,8 +1,10 @@
 #include "Image.h"
 
 #include "Files.h"
+#include "platform/Graphics.h"
 
 #include <algorithm>
+#include <span>
 
 namespace qorn::bake {
 
@@ -44,6 +46,18 @@ std::string Image::EncodePng() const
 void Image::Save(const std::filesystem::path& file) const
 {
     WriteFile(file, EncodePng());
+}
+
+void Image::SaveMipmaps(const std::filesystem::path& file) const
+{
+    qorn::Image straight{{m_Size.width, m_Size.height}};
+    for (const std::uint32_t pixel : std::span(m_Pixels, m_Size.width * m_Size.height)) {
+        const unsigned alpha = pixel >> 24;
+        for (const int shift : {16, 8, 0})
+            straight.pixels.push_back(alpha == 0 ? 0 : ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha);
+        straight.pixels.push_back(alpha);
+    }
+    WriteFile(file, Mipmaps::From(straight).value().Bytes());
 }
 
 } // namespace qorn::bake

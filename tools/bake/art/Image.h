@@ -50,6 +50,9 @@ public:
     std::string EncodePng() const;
     void Save(const std::filesystem::path& file) const;
 
+    /// The form that the game hands to the graphics device as it stands.
+    void SaveMipmaps(const std::filesystem::path& file) const;
+
 private:
     Size m_Size;
     Owned<cairo_surface_t, cairo_surface_destroy> m_Surface;

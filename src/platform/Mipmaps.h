@@ -1,0 +1,46 @@
+// A picture as a graphics device wants it: premultiplied RGBA, top row first, followed by ever smaller copies.
+// The atlas is baked in this form, because decoding it would take longer than all the rest of the start-up.
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace qorn {
+
+struct Image;
+
+class Mipmaps {
+public:
+    // Smaller copies would mix neighbours in an atlas.
+    static constexpr int mostLevels = 4;
+
+    struct Level {
+        PixelSize size;
+        const std::uint8_t* pixels;
+    };
+
+    // Nothing when the image's pixels do not match its size.
+    static std::optional<Mipmaps> From(const Image& image, int levels = mostLevels);
+
+    // Maps a file that holds Bytes(). Nothing when it cannot be read or holds anything else.
+    static std::optional<Mipmaps> Open(const std::filesystem::path& file);
+
+    PixelSize Size() const { return levels.front().size; }
+    const std::vector<Level>& Levels() const { return levels; }
+    std::string_view Bytes() const { return bytes; }
+
+private:
+    static std::optional<Mipmaps> Parse(std::string_view bytes, std::shared_ptr<const void> memory);
+
+    std::vector<Level> levels;
+    std::string_view bytes;
+    std::shared_ptr<const void> memory;
+};
+
+} // namespace qorn
