@@ -1,5 +1,6 @@
 // A picture as a graphics device wants it: premultiplied RGBA, top row first, followed by ever smaller copies.
-// The atlas is baked in this form, because decoding it would take longer than all the rest of the start-up.
+// The atlas and the font are baked in this form, because decoding them would take longer than all the rest of the
+// start-up.
 #pragma once
 
 #include "platform/Geometry.h"

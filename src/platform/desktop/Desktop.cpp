@@ -3,9 +3,24 @@
 #include "platform/Files.h"
 #include "platform/desktop/Locations.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+
 #include <random>
 
 namespace qorn {
+
+Desktop::HugePageHeap::HugePageHeap()
+{
+    constexpr int hugePage = 2 << 20;
+    constexpr int room = 40 * hugePage; // only what is touched becomes resident
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 2 * room);
+    if (void* block = std::aligned_alloc(hugePage, room)) {
+        madvise(block, room, MADV_HUGEPAGE);
+        std::free(block);
+    }
+}
 
 Desktop::Desktop(const std::filesystem::path& dataFolder, std::optional<PixelSize> size, bool developer)
     : window(clock, size, developer), storage(dataFolder, window), graphics(window), platform{clock,

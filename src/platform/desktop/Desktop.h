@@ -22,6 +22,13 @@ public:
     void BeginFrame();
 
 private:
+    // Fresh memory costs a page fault every 4 KiB, and a software driver keeps the atlas in it: that was a third of
+    // the start-up. So, before anything else, the heap is grown and asked for in huge pages.
+    struct HugePageHeap {
+        HugePageHeap();
+    };
+
+    HugePageHeap heap;
     SystemClock clock;
     SdlWindow window;
     SqliteStorage storage;

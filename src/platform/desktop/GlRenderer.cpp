@@ -164,6 +164,8 @@ GlRenderer::~GlRenderer()
 
 void GlRenderer::Draw(const DrawList& list, const Rect& viewport)
 {
+    // Frames queued up behind one another would lag behind the finger, and each keeps its memory in the driver.
+    glFinish();
     glViewport(Whole(viewport.x), Whole(viewport.y), Whole(viewport.width), Whole(viewport.height));
     Clear(Colours::black);
     glEnable(GL_SCISSOR_TEST);

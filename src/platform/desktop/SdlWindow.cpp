@@ -44,7 +44,8 @@ void SdlWindow::ShowMessage(std::string_view message)
 void SdlWindow::WaitForNextFrame()
 {
     const double now = clock.RealTime();
-    nextFrameTime = std::max(nextFrameTime + (minimised ? minimisedFrameSeconds : frameSeconds), now);
+    const double oneFrameLate = now - frameSeconds; // more than that is never caught up
+    nextFrameTime = std::max(nextFrameTime + (minimised ? minimisedFrameSeconds : frameSeconds), oneFrameLate);
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - now));
 }
 
