@@ -1,0 +1,45 @@
+// The game's one door to advertising. It gives the waterfall its settings from the configuration table, says
+// whether an advert can be shown, shows it, and decides when a banner would be unwelcome.
+#pragma once
+
+#include "ads/waterfall/WaterfallSettings.h"
+#include "engine/Component.h"
+#include "engine/Single.h"
+
+namespace qorn {
+
+class Ads : public Component, public Single<Ads> {
+public:
+    using Action = std::function<void()>;
+
+    Ads() : Component(Stage::Never) {}
+
+    // A show that starts calls its action below exactly once, however it ends. One that does not calls nothing.
+    static bool IsAnInterstitialAdAvailable();
+    static bool ShowAnInterstitialAd();
+    static bool IsAVideoAdAvailable();
+    static bool ShowAVideoAd();
+
+    void SetInterstitialOnCompleteAction(Action action) { interstitialAdPlayed = std::move(action); }
+    void SetVideoOnCompleteAction(Action action) { videoAdPlayed = std::move(action); }
+
+    bool AdWaterfallInit(Common::WaterfallSettings& settings);
+    bool SupressBanners() const;
+
+    Action interstitialAdPlayed;
+    Action videoAdPlayed; // also for a video that was closed early
+
+    std::function<bool()> isSupportDeskOpen = [] { return false; };
+    std::function<bool()> isCrossPromotionVisible = [] { return false; };
+
+private:
+    void Start() override;
+};
+
+namespace ChartBoostAssistant {
+
+// For the interstitial popup to run. The action is called when the advert ends, or at once if none can start.
+Task ShowCBInterstitialAfterSmallDelay(Ads::Action action);
+
+} // namespace ChartBoostAssistant
+} // namespace qorn
