@@ -22,6 +22,7 @@
 #include "support/AndroidUtils.h"
 #include "ui/CustomInput.h"
 #include "ui/Touch_gestures.h"
+#include "ui/canvas/Canvas.h"
 
 namespace qorn {
 namespace {
@@ -89,6 +90,7 @@ void SpawnDialogUsers()
 
 void BuildMainScene(App& app)
 {
+    Spawn<CanvasOverlay>("CanvasOverlay");
     Spawn<CustomInput>("CustomInput");
     Spawn<Touch_gestures>("Touch_gestures");
     Spawn<Renderers>("Renderers");

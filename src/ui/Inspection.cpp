@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "ui/CustomInput.h"
 #include "ui/NuiMultilineText.h"
+#include "ui/canvas/Canvas.h"
 
 namespace qorn {
 namespace {
@@ -32,6 +33,23 @@ bool IsLineOfBlock(const NuiText& text)
     return block && std::ranges::count(block->textControls(), &text) > 0;
 }
 
+std::vector<PressableControl> GameControls()
+{
+    std::vector<PressableControl> controls;
+    if (!CustomInput::instance() || !CustomInput::comp().IsActive())
+        return controls;
+
+    for (const NuiBaseControl* control : Engine::comp().world.FindAll<NuiBaseControl>()) {
+        const std::optional<Rect> rect = control->PressableRect();
+        if (!rect || !control->IsActive())
+            continue;
+        const Camera& camera = CameraOf(*control);
+        if (const Rect inView = rect->Intersection(camera.View()); !inView.IsEmpty())
+            controls.push_back({control->id(), camera.WorldToScreen(inView.Centre())});
+    }
+    return controls;
+}
+
 } // namespace
 
 std::vector<VisibleText> VisibleTexts()
@@ -49,23 +67,16 @@ std::vector<VisibleText> VisibleTexts()
         else if (const auto* text = dynamic_cast<const NuiText*>(control); text && !IsLineOfBlock(*text))
             note(*text, text->text(), text->DrawnRect());
     }
+    if (const CanvasOverlay* overlay = CanvasOverlay::instance())
+        overlay->ListTexts(texts);
     return texts;
 }
 
 std::vector<PressableControl> PressableControls()
 {
-    std::vector<PressableControl> controls;
-    if (!CustomInput::instance() || !CustomInput::comp().IsActive())
-        return controls;
-
-    for (const NuiBaseControl* control : Engine::comp().world.FindAll<NuiBaseControl>()) {
-        const std::optional<Rect> rect = control->PressableRect();
-        if (!rect || !control->IsActive())
-            continue;
-        const Camera& camera = CameraOf(*control);
-        if (const Rect inView = rect->Intersection(camera.View()); !inView.IsEmpty())
-            controls.push_back({control->id(), camera.WorldToScreen(inView.Centre())});
-    }
+    std::vector<PressableControl> controls = GameControls();
+    if (const CanvasOverlay* overlay = CanvasOverlay::instance())
+        overlay->ListButtons(controls);
     return controls;
 }
 

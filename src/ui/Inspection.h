@@ -1,5 +1,6 @@
 // What a player could read and press just now, for scripted play and tests. Both lists are in the order of
-// creation, in screen pixels from the bottom left. They walk the whole scene, and know nothing of what covers what.
+// creation, in screen pixels from the bottom left. They walk the whole scene, and know nothing of what covers what,
+// except that no control can be pressed through a modal canvas.
 #pragma once
 
 #include "platform/Geometry.h"
