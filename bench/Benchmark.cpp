@@ -1,0 +1,197 @@
+// Measures the game beside a bare window, in one run, and prints a table. A figure that misses its aim is marked
+// but fails nothing: on a busy machine only the ratios mean much.
+#include "Probe.h"
+#include "board/Grid.h"
+#include "drive/Script.h"
+#include "progress/PlayerProgress.h"
+
+#include <numbers>
+#include <sstream>
+
+namespace {
+std::size_t allocations = 0;
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* memory = std::malloc(size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+// Were they inlined, GCC would take free() for a mismatch with the operator new that it knows.
+[[gnu::noinline]] void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace qorn::bench {
+namespace {
+
+using Figures = std::vector<double>;
+
+constexpr int startUps = 15;
+constexpr int measuredFrames = 6000;
+
+double Percentile(Figures figures, double percent)
+{
+    std::ranges::sort(figures);
+    return figures.at(static_cast<std::size_t>(percent / 100 * static_cast<double>(figures.size() - 1)));
+}
+
+void Row(std::string_view what, double figure, std::string_view unit, std::optional<double> atMost = {})
+{
+    const std::string verdict =
+        atMost ? fmt::format("at most {:<6g} {}", *atMost, figure <= *atMost ? "met" : "MISSED") : "";
+    fmt::print("{:<58} {:>9.3f} {:<4} {}\n", what, figure, unit, verdict);
+    std::fflush(stdout);
+}
+
+// Runs a program that stands beside this one. Its first figure, a moment, comes back as seconds since its launch.
+Figures Launch(std::string_view program, std::string_view arguments = {})
+{
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string command = fmt::format("exec '{}' {} 2>/dev/null", (folder / program).string(), arguments);
+    const double launched = MonotonicSeconds();
+    std::FILE* output = popen(command.c_str(), "r");
+    Figures figures;
+    for (double figure = 0; output && std::fscanf(output, "%lf", &figure) == 1;)
+        figures.push_back(figure);
+    if (!output || pclose(output) != 0 || figures.empty())
+        throw std::runtime_error("This failed: " + command);
+    figures.front() -= launched;
+    return figures;
+}
+
+// A game with no window, on the board. Its save has every section open, so that the window can go anywhere.
+class OpenBoard {
+public:
+    explicit OpenBoard(bool allFound) : driver({}, output)
+    {
+        driver.Wait(0.5);
+        Player().hintson = false;
+        Player().MiniPuzzlesLocked.reset();
+        if (allFound)
+            Player().WordsFound.set();
+        Player().SetToSaveEverything();
+        RunScript(driver, "restart\nwait 3\npress mainmenubutton\nwait 3\ndismiss");
+        if (Grid::comp().IsHeadingForMap())
+            Grid::comp().SetPuzzleMode();
+        RunScript(driver, "wait 3\ndismiss\nwait 3");
+    }
+
+    // Takes hold of the board and draws it round and round. Gives each frame's milliseconds.
+    Figures Scroll()
+    {
+        const Vec2 middle = Grid::comp().BoardPixels().Centre();
+        driver.fingers.Press(TouchTracker::mouse, middle);
+        driver.Wait(1);
+        if (!Grid::comp().scrollmode)
+            throw std::runtime_error("The board does not scroll");
+
+        Figures milliseconds;
+        for (int frame = 0; frame < measuredFrames; ++frame) {
+            const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(frame) / 240;
+            driver.fingers.Move(TouchTracker::mouse, middle + Vec2{std::sin(turn), std::sin(2 * turn)} * 280);
+            const double start = MonotonicSeconds();
+            driver.Step();
+            milliseconds.push_back((MonotonicSeconds() - start) * 1000);
+            mostDrawCalls = std::max(mostDrawCalls, Engine::comp().compositor.List().calls.size());
+        }
+        driver.fingers.Release(TouchTracker::mouse);
+        return milliseconds;
+    }
+
+    int FramesThatAllocateAtRest()
+    {
+        driver.Wait(10);
+        int frames = 0;
+        for (int frame = 0; frame < measuredFrames; ++frame) {
+            const std::size_t before = allocations;
+            driver.Step();
+            frames += allocations != before ? 1 : 0;
+        }
+        return frames;
+    }
+
+    std::filesystem::path SaveAndStop()
+    {
+        driver.Stop();
+        return driver.DataFolder();
+    }
+
+    std::size_t mostDrawCalls = 0;
+
+private:
+    std::ostringstream output;
+    Driver driver;
+};
+
+void MeasureWindow()
+{
+    OpenBoard board(false);
+    const std::string save = fmt::format("'{}'", board.SaveAndStop().string());
+    Figures bare;
+    Figures game;
+    for (int run = 0; run < startUps; ++run) {
+        bare.push_back(Launch("qorn-bench-bare").front() * 1000);
+        game.push_back(Launch("qorn-bench-game", save).front() * 1000);
+    }
+    Row("First frame of a bare window, median", Percentile(bare, 50), "ms");
+    Row("First frame of the start menu, median", Percentile(game, 50), "ms");
+    Row("  against the bare window", Percentile(game, 50) / Percentile(bare, 50), "x", 1.5);
+
+    const double bareMemory = Launch("qorn-bench-bare").at(1);
+    const Figures rest = Launch("qorn-bench-game", save + " rest");
+    Row("Resident memory of a bare window", bareMemory, "MiB");
+    Row("Resident memory on the board", rest.at(2), "MiB");
+    Row("  above the bare window", rest.at(2) - bareMemory, "MiB", 64);
+    Row("Share of one core, resting on the board", rest.at(1) * 100, "%", 5);
+    Row("Share of one core, minimised", rest.at(3) * 100, "%", 1);
+}
+
+void MeasureFrames()
+{
+    const Figures fresh = OpenBoard(false).Scroll();
+    OpenBoard board(true);
+    const Figures found = board.Scroll();
+    Row("Game work in a frame, scrolling, nothing found, median", Percentile(fresh, 50), "ms");
+    Row("Game work in a frame, scrolling, all found, median", Percentile(found, 50), "ms", 0.25);
+    Row("  99th percentile", Percentile(found, 99), "ms", 1);
+    Row("  median against nothing found", Percentile(found, 50) / Percentile(fresh, 50), "x", 1.5);
+    Row("  most draw calls", static_cast<double>(board.mostDrawCalls), "", 20);
+    Row(fmt::format("Frames that allocate, of {} at rest", measuredFrames), board.FramesThatAllocateAtRest(), "", 0);
+}
+
+void MeasurePlaythrough()
+{
+    std::ostringstream output;
+    Driver driver({}, output);
+    RunScript(driver, "wait 3\npress mainmenubutton\nwait 3\nsolve\ndismiss\nrestart\nwait 3");
+    const double early = ResidentMebibytes();
+    RunScript(driver, "complete main");
+    Row("Growth in memory from the first section to the last", ResidentMebibytes() - early, "MiB");
+}
+
+} // namespace
+} // namespace qorn::bench
+
+int main()
+try {
+    using namespace qorn::bench;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::freopen("/dev/null", "w", stderr); // the game's log would break up the table
+    MeasureWindow();
+    MeasureFrames();
+    MeasurePlaythrough();
+} catch (const std::exception& error) {
+    std::printf("%s\n", error.what());
+    return EXIT_FAILURE;
+}
