@@ -60,6 +60,7 @@ public:
 
     // Finding words. `wordnum` counts in the word list.
     bool CheckIfWordIsInWordList(const Placement& line);
+    bool GiveWord(int wordnum); // finds it for the player, if it can be found
     WordDirectionType GetWordDir(int wordnum) const;
     void BounceAWordOutOfTheGrid(int wordnum);
     void setWordsForTT();

@@ -69,14 +69,6 @@ constexpr std::array<ButtonRow, 4> buttonRows{{
     {&HudButtons::VCbackground, &HudButtons::flashVC, "VCbox", "Coins", {-297, 495}, PressCoins},
 }};
 
-// Brightens and dims again once a second.
-Colour Pulse(double time)
-{
-    const auto tick = static_cast<long>(time * 32) % 32;
-    const float grey = static_cast<float>(std::min(tick, 31 - tick)) / 24 + 0.33f;
-    return {grey, grey, grey};
-}
-
 } // namespace
 
 void HudButtons::CreateHudButtons(NuiRoot& root)
@@ -97,6 +89,13 @@ void HudButtons::CreateHudButtons(NuiRoot& root)
         button.OnClick([this, &row] { row.action(*this); });
         this->*row.button = &button;
     }
+}
+
+Colour HudButtons::Pulse(double time)
+{
+    const auto tick = static_cast<long>(time * 32) % 32;
+    const float grey = static_cast<float>(std::min(tick, 31 - tick)) / 24 + 0.33f;
+    return {grey, grey, grey};
 }
 
 void HudButtons::FlashHudButtons()

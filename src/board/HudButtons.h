@@ -17,6 +17,9 @@ public:
     Signal<> onTokensPressed;
     Signal<> onCoinsPressed;
 
+    // A grey that brightens and dims again once a second.
+    static Colour Pulse(double time);
+
     // Each makes its button pulse.
     bool flashTime = false;
     bool flashProgress = false;

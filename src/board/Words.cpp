@@ -125,8 +125,7 @@ int Words::getWords()
     std::ranges::transform(entries, std::back_inserter(wordList), Describe);
     SortForDisplay(wordList, &ListedWord::displaywordStr);
 
-    const auto isFindable = [](const ListedWord& entry) { return !entry.locked && !entry.IsFound(); };
-    numfindablewords = static_cast<int>(std::ranges::count_if(wordList, isFindable));
+    numfindablewords = static_cast<int>(std::ranges::count_if(wordList, &ListedWord::IsFindable));
 
     if (numfindablewords == 0 || !Grid::comp().IsHeadingForMap())
         Info::comp().topTouchButtonsContainer->SetLockedRecursive(numfindablewords == 0);

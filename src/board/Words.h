@@ -24,6 +24,7 @@ struct ListedWord : ListedEntry {
 
     // As the list shows it: during a time trial, by the trial.
     bool IsFound() const;
+    bool IsFindable() const { return !locked && !IsFound(); }
 };
 
 class Words : public Component, public Single<Words> {

@@ -49,6 +49,9 @@ public:
     // Brings back the usual clock and word list.
     void EndTimeTrial();
 
+    // Adds a second to the total, and to each unfinished section in view.
+    static void CountSecondOfPlay();
+
     void SetupAllExternalData();
 
     // The configuration of the player's A/B group.

@@ -31,17 +31,6 @@ void LookForOffers()
     Offers::comp().DealWithGivingDailyRewards();
 }
 
-void CountSecondOfPlay()
-{
-    PlayerProgress& player = Player();
-    player.IncMainTime();
-    if (!Words::comp().nameMode)
-        for (const int section : Grid::comp().validGrids)
-            if (section >= 0 && !player.IsThisPuzzleLocked(section) && !player.IsSectionComplete(section))
-                player.IncPuzzleTime(section);
-    Info::comp().UpDateTimeText();
-}
-
 } // namespace
 
 void Example::Update()
@@ -149,6 +138,17 @@ void Example::RunPuzzleClock(float dt)
         Quests::comp().QuestTimeProgressed();
         Player().SetMainTimeSave();
     }
+}
+
+void Example::CountSecondOfPlay()
+{
+    PlayerProgress& player = Player();
+    player.IncMainTime();
+    if (!Words::comp().nameMode)
+        for (const int section : Grid::comp().validGrids)
+            if (section >= 0 && !player.IsThisPuzzleLocked(section) && !player.IsSectionComplete(section))
+                player.IncPuzzleTime(section);
+    Info::comp().UpDateTimeText();
 }
 
 void Example::StartRequestedTimeTrial()

@@ -9,6 +9,7 @@ constexpr std::array families = {
     DeviceCommands,
     StateCommands,
     ControlCommands,
+    PlayCommands,
 };
 
 const Command& FindCommand(std::string_view name)

@@ -8,6 +8,7 @@ namespace qorn {
 namespace {
 
 constexpr std::array families = {
+    GameState,
     ControlState,
     RunState,
 };

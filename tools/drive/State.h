@@ -18,6 +18,7 @@ struct StateKey {
 };
 
 // A new family is declared here and listed in State.cpp.
+std::span<const StateKey> GameState();
 std::span<const StateKey> ControlState();
 std::span<const StateKey> RunState();
 

@@ -96,7 +96,7 @@ void FlyCoins(int coins, Vec2 from)
         Tutorials::comp().GenerateACoin(from.x, from.y, 0);
 }
 
-bool FindWord(const ListedWord& entry, WordDirectionType direction, Vec2 finger)
+bool FindWord(const ListedWord& entry, WordDirectionType direction, std::optional<Vec2> finger)
 {
     PlayerProgress& player = Player();
     if (!player.SetWordFound(entry.wordnumberinPuzzle, direction, entry.word->letters, entry.puzzleNum))
@@ -110,7 +110,8 @@ bool FindWord(const ListedWord& entry, WordDirectionType direction, Vec2 finger)
     } else {
         if (!entry.IsSecret() && player.IsSectionComplete(entry.puzzleNum))
             Celebrate(entry, popupid::THEMED_SECTION_BEATEN, QuestType::COMPLETETHEMEDSECTION);
-        FlyCoins(coins, finger);
+        if (finger)
+            FlyCoins(coins, *finger);
     }
 
     Achievements::comp().seeIfAchievement(entry.word->letters);
@@ -120,6 +121,14 @@ bool FindWord(const ListedWord& entry, WordDirectionType direction, Vec2 finger)
     Info::comp().UpDateVCText();
     Sfx::Play("fanfare3");
     return true;
+}
+
+// The entry is a copy, since a find may rebuild the list. Coins fly only from a finger.
+bool Find(ListedWord entry, WordDirectionType direction, std::optional<Vec2> finger)
+{
+    if (Example::comp().TTStatus == TimeTrial::Running)
+        return FindInTrial(entry);
+    return entry.IsName() ? FindName(entry, direction) : FindWord(entry, direction, finger);
 }
 
 } // namespace
@@ -170,12 +179,16 @@ bool Grid::CheckIfWordIsInWordList(const Placement& line)
     if (match == list.end())
         return false;
 
-    const ListedWord entry = *match; // a find may rebuild the list
-    if (Example::comp().TTStatus == TimeTrial::Running)
-        return FindInTrial(entry);
-    if (entry.IsName())
-        return FindName(entry, DirectionOf(line));
-    return FindWord(entry, DirectionOf(line), gesture.currenttouchpos);
+    return Find(*match, DirectionOf(line), gesture.currenttouchpos);
+}
+
+bool Grid::GiveWord(int wordnum)
+{
+    const ListedWord& entry = Words::comp().wordList.at(wordnum);
+    if (entry.locked || !Find(entry, GetWordDir(wordnum), std::nullopt))
+        return false;
+    BounceAWordOutOfTheGrid(wordnum);
+    return true;
 }
 
 WordDirectionType Grid::GetWordDir(int wordnum) const

@@ -141,7 +141,7 @@ bool Grid::PayForSection()
 
     Player().SetTokens(Player().Tokens - cost);
     Player().OpenMiniPuzzle(CurrentSection());
-    Tutorials::comp().lessonStatus[static_cast<std::size_t>(tutorialid::ONLY_LOCKED_SECTIONS1)] = 1;
+    Tutorials::comp().Retire(tutorialid::ONLY_LOCKED_SECTIONS1);
     Popup::comp().restartTimerFlag = true;
     RefreshWindow();
     return true;
@@ -187,7 +187,7 @@ void Grid::AnimateZoom(float dt)
 {
     if (!PlayMode::comp().IsMain())
         return zoom.Fit(KidsSet::sectionsAcross);
-    if (Tutorials::comp().tutorialContainer->hidden() && !Titles::comp().IsBoxShowing())
+    if (!Tutorials::comp().IsShowing() && !Titles::comp().IsBoxShowing())
         zoom.CountDown(dt);
     zoom.Advance(dt, CurrentIcon());
 }
@@ -214,7 +214,7 @@ void Grid::TapMap(GridCell icon)
     icon = ForcedPick().value_or(icon);
     bool changed = !Titles::comp().IsBoxShowing() || icon != CurrentIcon();
     if (lessons.doingTutorial) {
-        constexpr GridCell newlyOpened = firstIcon - GridCell{1, 0};
+        constexpr GridCell newlyOpened = MainSet::shape.PlaceOf(Lesson::secondSection);
         if (std::exchange(icon, newlyOpened) == newlyOpened)
             lessons.processXButtonPress();
         else

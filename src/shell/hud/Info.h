@@ -1,4 +1,7 @@
-// The heads-up display: the counters across the top of the screen, the pause button and the two power-ups.
+// The heads-up display: the counters across the top of the screen, the pause button, and the power-ups that find
+// words for the player. The bar and the buttons under the counters are the board's.
+//
+// Info.cpp builds it and gives it its look, Counters.cpp writes its texts, and PowerUps.cpp runs the power-ups.
 #pragma once
 
 #include "ui/Controls.h"
@@ -8,31 +11,71 @@ namespace qorn {
 class Info : public Component, public Single<Info> {
 public:
     void CreateInfo(NuiRoot& root);
+
+    // Raises the HUD by so much from its usual place.
     void MoveHeadingsBar(float aimy);
 
-    void UpDateVCText();
-    void UpDateTokenText();
+    // The first two may be called before the HUD is built.
+    void UpDateVCText();    // coins and tokens
+    void UpDateTokenText(); // also restarts a countdown that has run out
     void UpDateProgressText();
     void UpDateTimeText();
     void UpDateTTTimeText();
-    void AnimateVCText();
+    void AnimateVCText(); // counts up by a coin a frame
 
-    void InitiateGoldenGrid();
+    // One power-up runs at a time, and stands still under a popup. The caller sees that the player can afford it.
+    // A hint is paid for at the moment it is given, so one that finds nothing to give is free.
     void InitiateHint();
-    void DealWithGoldenGrid();
-    void DealWithHint();
-    void DealWithGoHint();
+    void InitiateGoldenGrid(); // finds every word in view; the caller takes the payment
     bool IsGoldenGridRunning() const { return goldenGridState != 0; }
+    bool IsPowerUpRunning() const { return IsGoldenGridRunning() || hintState != 0; }
+
+    // A frame of each.
+    void DealWithGoldenGrid();
+    void DealWithHint();   // gives a word
+    void DealWithGoHint(); // gives a letter
+
     void SeeIfShowCoinDoublerAdvert();
 
-    NuiContainer* topTouchButtonsContainer = nullptr;
-    NuiButton* goldengridButton = nullptr;
+    NuiText* vcText = nullptr;
+    NuiText* tokensText = nullptr;
+    NuiText* progressText = nullptr;
+    NuiText* timeText = nullptr;
+
+    NuiContainer* topTouchButtonsContainer = nullptr; // holds the next two
+    NuiButton* goldengridButton = nullptr;            // despite its name, it offers to reveal the mystery words
     NuiButton* hintButton = nullptr;
     NuiButton* pauseButton = nullptr;
-    NuiButton* salepauseButton = nullptr;
+    NuiButton* salepauseButton = nullptr; // stands in for it on the map while something is on offer
 
-    float goldenGridState = 0;
-    int goldengridcost = 0; // in hints
+    float goldenGridState = 0; // the entries of the word list dealt with, and the way to the next
+    int goldengridcost = 0;    // in hints
+
+    // Each draws the eye to a button.
+    bool flashGoldenGrid = false;
+    bool flashHints = false;
+    bool flashPause = false;
+    bool flashMapViewButton = false;
+
+protected:
+    void Update() override;
+
+private:
+    void CreatePowerUpButtons(NuiRoot& root);
+    void CreatePauseButtons(NuiRoot& root);
+    void Animate(double time);
+    void LayOutForMode();
+
+    void WriteTokens();
+
+    void PressReveal();
+    void PressHint();
+    void RunHint(void (*give)(int index));
+
+    NuiText* hintButtontext = nullptr; // in quick mode
+
+    float hintState = 0;      // counts up to 2
+    bool newHintWord = false; // it has yet to be given
 };
 
 } // namespace qorn

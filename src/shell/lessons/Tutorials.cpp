@@ -1,17 +1,275 @@
-// Not built yet: this only gives the other screens something to call.
+// Tutorials: the queue, the box and the life of a lesson.
 #include "shell/lessons/Tutorials.h"
 
-namespace qorn {
+#include "board/Grid.h"
+#include "board/Words.h"
+#include "engine/Engine.h"
+#include "popups/Popup.h"
+#include "popups/PopupControls.h"
+#include "progress/PlayerProgress.h"
+#include "puzzle/PlayMode.h"
+#include "shell/Example.h"
+#include "shell/Renderers.h"
+#include "shell/Sfx.h"
+#include "shell/hud/Info.h"
+#include "support/TextHandler.h"
 
-void Tutorials::CreateTutorial(NuiRoot&)
+namespace qorn {
+namespace {
+
+using enum tutorialid;
+using enum tutorialstatus;
+using Shows = Lesson::Shows;
+
+constexpr float boxStartX = -600;
+constexpr float boxRestX = -60;
+
+// In the second section.
+constexpr Placement taxi{{3, 1}, {0, 1}};
+
+void ZoomInOnSecondSection()
 {
-    tutorialContainer = &NuiContainer::Create("tutorialContainer");
-    tutorialContainer->SetHidden(true);
+    Grid& grid = Grid::comp();
+    grid.MoveWindowTo(MainSet::shape.Origin(Lesson::secondSection));
+    grid.zoom.ZoomIn();
+    grid.updateValidGrids();
+    grid.getGridLetters();
 }
-void Tutorials::processTutorial() {}
-void Tutorials::processXButtonPress() {}
-void Tutorials::HideLesson() {}
-void Tutorials::SetALessonsTimer(tutorialid, float) {}
-void Tutorials::GenerateACoin(float, float, int) {}
+
+// A player of a quick level who has not touched the letters for a while is reminded of hints.
+bool SeemsStuck()
+{
+    return PlayMode::comp().goMode && Grid::comp().timesincegridtouched > (Player().ShowGoHintPopup ? 60.0f : 30.0f);
+}
+
+} // namespace
+
+void Tutorials::CreateTutorial(NuiRoot& root)
+{
+    indexfingerscroll = &NuiPicture::Create("indexfingerscroll", Renderers::comp().gridBlendRenderer, {},
+                                            "FingerTouchPointScroll_An.png", 5);
+    indexfingerscroll->SetParent(root);
+
+    tutorialContainer = &NuiContainer::Create("tutorialContainer", {boxStartX, Lesson::usualY});
+    tutorialContainer->SetParent(root);
+    hands.Create(*tutorialContainer); // first, so that they reach out from behind the box
+    CreateBox();
+    HideBox();
+    rewards.Create(root);
+}
+
+void Tutorials::CreateBox()
+{
+    NuiControlRenderer& pictures = Renderers::comp().popupBlendRenderer;
+    NuiControlRenderer& font = Renderers::comp().popupFontRenderer;
+
+    tutorialbackground = &NuiPicture::Create("tutorialfadebackground", pictures, {}, "TutorialBox_A.png", 5);
+    tutorialbackground->SetColour(Colours::white.WithAlpha(0.95f));
+    tutorialTitle = &NuiText::Create("tutorialTitle", font, {0, 160}, Message("tutorialtext8Mess"), 0.6f,
+                                     CurrentPalette().popuptextcol, 4);
+    tutorialtext1 = &NuiFlowingText::Create("tutorialtext1", font, {0, 68}, 460, "", 0.45f, PopupColours::ink, 5);
+    xButton = &NuiButton::Create("tutorialxbutton", pictures, {205, 130}, "Button_X_An.png", "Button_X_Ap.png", 4);
+    xButton->OnClick([this] {
+        Sfx::Play("xbutton");
+        processXButtonPress();
+    });
+
+    for (NuiBaseControl* part :
+         std::initializer_list<NuiBaseControl*>{tutorialbackground, tutorialTitle, tutorialtext1, xButton})
+        part->SetParent(tutorialContainer);
+}
+
+void Tutorials::QueueATutorial(tutorialid lesson)
+{
+    tutorialContainer->SetLocalPositionY(Lesson::Of(lesson).y);
+    if (Player().hintson || lesson == TWO_FINGER_SCROLL || lesson == PINCH_FOR_MAP)
+        tutorialQueue.Push(lesson);
+}
+
+void Tutorials::processTutorial()
+{
+    if (!doingTutorial) {
+        LookToSeeIfATutorialShouldBeStarted();
+        if (!tutorialQueue.empty())
+            Begin(tutorialQueue.Take(0));
+        return;
+    }
+    if (Popup::comp().doingPopup)
+        return HideBox();
+    if (!IsShowing())
+        ShowBox();
+
+    switch (tutorialStatus) {
+    case PRESTART:
+        Sfx::Play("whoosh");
+        tutorialStatus = START;
+        return;
+    case START:
+        tutorialTimer = 0;
+        tutorialStatus = WAITING_FOR_INPUT;
+        return;
+    case WAITING_FOR_INPUT: return WaitForInput();
+    case DISMISS_POPUP: return Finish();
+    }
+}
+
+void Tutorials::Begin(tutorialid lesson)
+{
+    doingTutorial = true;
+    tutorialID = lesson;
+    tutorialStatus = PRESTART;
+    Example::comp().updateTimeFlag = false;
+
+    const Lesson& row = Lesson::Of(lesson);
+    tutorialtext1->SetText(Message(PlayMode::comp().kidsMode && !row.kidsText.empty() ? row.kidsText : row.text));
+    tutorialContainer->SetLocalPositionX(boxStartX);
+}
+
+// Also after a popup, which starts the clock and switches the game's controls on as it goes.
+void Tutorials::ShowBox()
+{
+    tutorialContainer->SetHiddenRecursive(false);
+    hands.Show({});
+    Example::comp().updateTimeFlag = false;
+    Popup::comp().DisableLotsOfButtons();
+
+    // This one is closed by doing what it says.
+    if (tutorialID == PLAY_NEWLY_OPENED) {
+        xButton->SetHidden(true);
+        Grid::comp().gridContainer->SetDisabledRecursive(false);
+        Grid::comp().gridtouch->SetDisabledRecursive(false);
+    }
+}
+
+void Tutorials::HideBox()
+{
+    tutorialContainer->SetHiddenRecursive(true);
+}
+
+void Tutorials::WaitForInput()
+{
+    constexpr float leastSlide = 4;
+    const float x = tutorialContainer->localPositionX();
+    tutorialContainer->SetLocalPositionX(std::min(x + std::max((boxRestX - x) / 5, leastSlide), boxRestX));
+
+    tutorialTimer += Time().deltaTime;
+    Demonstrate(Lesson::Of(tutorialID).shows);
+}
+
+void Tutorials::Demonstrate(Shows gesture)
+{
+    Grid& grid = Grid::comp();
+    const auto onWord = [&](auto mime, const std::optional<Placement>& word) -> Pose {
+        if (!word || grid.IsHeadingForMap())
+            return {};
+        const Vec2 origin = tutorialContainer->localPosition();
+        return mime(tutorialTimer,
+                    {*word, grid.PointOfCell(word->start) - origin, grid.PointOfCell(word->end) - origin});
+    };
+
+    Pose pose;
+    switch (gesture) {
+    case Shows::Taps: pose = onWord(Mime::Taps, FindAnUnfoundWord()); break;
+    case Shows::TaxiTaps: pose = onWord(Mime::Taps, taxi); break;
+    case Shows::Drag: pose = onWord(Mime::Drag, FindAnUnfoundWord()); break;
+    case Shows::Scroll: pose = Mime::Scroll(tutorialTimer); break;
+    case Shows::Pinch: pose = Player().Premium ? Pose{} : Mime::Pinch(tutorialTimer); break;
+    default: return;
+    }
+
+    hands.Show(pose, Player().Premium);
+    if (pose.marked)
+        grid.selection.Mark(*pose.marked);
+    else
+        grid.selection.Clear();
+}
+
+std::optional<Placement> Tutorials::FindAnUnfoundWord()
+{
+    // The box covers the foot of the board, so a word down the left edge is second best.
+    for (const GridCell limit : {GridCell{MainSet::sectionSide, 6}, GridCell{3, MainSet::sectionSide}}) {
+        const auto inside = [limit](GridCell cell) { return cell.x < limit.x && cell.y < limit.y; };
+        for (const ListedWord& entry : Words::comp().wordList)
+            if (entry.IsFindable() && inside(entry.place.start) && inside(entry.place.end))
+                return entry.place;
+    }
+    return std::nullopt;
+}
+
+void Tutorials::processXButtonPress()
+{
+    if (!doingTutorial || tutorialStatus == DISMISS_POPUP)
+        return;
+    tutorialStatus = DISMISS_POPUP;
+    restartTimerFlag = !Grid::comp().IsHeadingForMap();
+    Grid::comp().selection.Clear();
+
+    const tutorialid next = Lesson::Of(tutorialID).next;
+    if (next == NONE)
+        return;
+    if (next == PLAY_NEWLY_OPENED) {
+        if (!PlayMode::comp().IsMain())
+            return;
+        ZoomInOnSecondSection();
+    }
+    QueueATutorial(next);
+}
+
+void Tutorials::HideLesson()
+{
+    if (!doingTutorial)
+        return;
+    Grid::comp().selection.Clear();
+    Finish();
+}
+
+void Tutorials::Finish()
+{
+    Popup::comp().restoreDisabledButtons();
+    HideBox();
+    doingTutorial = false;
+    tutorialStatus = START;
+    Example::comp().updateTimeFlag = std::exchange(restartTimerFlag, false);
+}
+
+void Tutorials::Update()
+{
+    if (!tutorialContainer)
+        return;
+    MarkScrollingFinger();
+    FlashButtons();
+    rewards.Step(Time().deltaTime);
+}
+
+void Tutorials::MarkScrollingFinger()
+{
+    const Grid& grid = Grid::comp();
+    const bool scrolling = grid.scrollmode && !grid.IsHeadingForMap();
+    indexfingerscroll->SetHidden(!scrolling);
+    if (!scrolling)
+        return;
+    const Renderers& renderers = Renderers::comp();
+    const Vec2 pixel = renderers.referenceCamera.WorldToScreen(grid.scrollmodetouchingpos);
+    indexfingerscroll->SetLocalPosition(renderers.gridCamera.camera.ScreenToWorld(pixel));
+}
+
+// Worked out afresh in each frame, so that none is left flashing however its lesson ends.
+void Tutorials::FlashButtons() const
+{
+    using enum Shows;
+    const Shows shows = doingTutorial && tutorialStatus == WAITING_FOR_INPUT ? Lesson::Of(tutorialID).shows : Nothing;
+
+    Info& hud = Info::comp();
+    hud.flashHints = shows == HintButton || shows == PowerUpButtons || SeemsStuck();
+    hud.flashGoldenGrid = shows == RevealButton || shows == PowerUpButtons;
+    hud.flashPause = shows == PauseButton;
+    hud.flashMapViewButton = shows == Pinch && Player().Premium;
+
+    HudButtons& bar = Grid::comp();
+    bar.flashProgress = shows == ProgressButton;
+    bar.flashVC = shows == CoinsButton;
+    bar.flashTime = shows == TimeButton;
+    bar.flashTokens = shows == TokensButton;
+}
 
 } // namespace qorn

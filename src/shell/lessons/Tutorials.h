@@ -1,52 +1,100 @@
-// The lessons that teach the game as it is played, and the rewards that fly to their counters.
+// Teaches the game as it is played. Triggers watch the player and queue lessons, which are shown one at a time in a
+// box that slides over the board. Meanwhile the puzzle clock stands still and the game's controls are off.
+// Nothing here is saved: every run starts afresh.
+//
+//   queued -> PRESTART -> START -> WAITING_FOR_INPUT -> DISMISS_POPUP
 #pragma once
 
-#include "ui/Controls.h"
+#include "popups/BoundedList.h"
+#include "shell/lessons/FlyingRewards.h"
+#include "shell/lessons/Hands.h"
+#include "shell/lessons/Lesson.h"
 
 namespace qorn {
 
-enum class tutorialid {
-    NONE,
-    FIND_ALL_WORDS_IN_LIST,
-    TOUCH_FIRST_THEN_LAST,
-    TOUCH_FIRST_THEN_DRAG,
-    HINTS_LESSON_FIRST_PUZZLE,
-    OPENED_NEW_SECTIONS,
-    PUZZLE_IS_HUGE,
-    PLAY_NEWLY_OPENED,
-    MYSTERY_TAXI_REVEAL,
-    MYSTERY_HINT_SECOND_PUZZLE,
-    TWO_FINGER_SCROLL,
-    PINCH_FOR_MAP,
-    MAP_VIEW_NAVIGATION,
-    HINTS_AND_GOLDEN_GRID,
-    PAUSE_BUTTON,
-    PROGRESS_BUTTON,
-    BUY_COINS,
-    TIME_BUTTON,
-    ONLY_LOCKED_SECTIONS1,
-    ONLY_LOCKED_SECTIONS2
-};
+enum class tutorialstatus { PRESTART, START, WAITING_FOR_INPUT, DISMISS_POPUP };
 
 class Tutorials : public Component, public Single<Tutorials> {
 public:
     void CreateTutorial(NuiRoot& root);
+
+    // Once a frame, after the popups. A lesson waits out of sight while one of those is up.
     void processTutorial();
+
+    // Moves the box to the lesson's height at once. With hints switched off only scrolling and the way to the map are
+    // taught, and an eleventh lesson is dropped.
+    void QueueATutorial(tutorialid lesson);
+
+    // Closes the lesson on screen, and queues its sequel.
     void processXButtonPress();
 
     // Ends the lesson on screen, if there is one, with nothing to follow it.
     void HideLesson();
 
-    // A negative time puts the lesson off.
-    void SetALessonsTimer(tutorialid lesson, float seconds);
+    bool IsShowing() const { return !tutorialContainer->hidden(); }
+    bool IsIdle() const { return !doingTutorial && tutorialQueue.empty(); }
 
-    // Type 0 is a coin, and 1 a token.
-    void GenerateACoin(float x, float y, int type);
+    // A negative time puts the lesson off.
+    void SetALessonsTimer(tutorialid lesson, float seconds) { TriggerOf(lesson).timer = seconds; }
+
+    // Its trigger does nothing for the rest of this run.
+    void Retire(tutorialid lesson) { TriggerOf(lesson).retired = true; }
+
+    // Sends a coin (type 0) or a token (type 1) flying to its counter.
+    void GenerateACoin(float x, float y, int type) { rewards.Launch({x, y}, static_cast<FlyingRewards::Kind>(type)); }
+
+    // A word to demonstrate on, by its cells in the window.
+    static std::optional<Placement> FindAnUnfoundWord();
 
     bool doingTutorial = false;
-    tutorialid tutorialID = tutorialid::NONE;
+    tutorialid tutorialID = tutorialid::NONE; // now showing, or last shown
+    tutorialstatus tutorialStatus = tutorialstatus::START;
+    FlyingRewards rewards;
+
+protected:
+    void Update() override;
+
+private:
+    struct Trigger {
+        float timer = 0; // seconds
+        int timesQueued = 0;
+        bool retired = false;
+    };
+
+    Trigger& TriggerOf(tutorialid lesson) { return triggers.at(static_cast<std::size_t>(lesson)); }
+
+    // Triggers.cpp
+    void LookToSeeIfATutorialShouldBeStarted();
+    void RunTimedRules(float dt);
+    void TeachMovingOn(float dt);
+    void OpenFirstNewSections();
+    void TeachUnlocking(float dt);
+
+    void CreateBox();
+    void Begin(tutorialid lesson);
+    void ShowBox();
+    void HideBox();
+    void WaitForInput();
+    void Demonstrate(Lesson::Shows gesture);
+    void Finish();
+    void FlashButtons() const;
+    void MarkScrollingFinger();
+
+    std::array<Trigger, Lesson::count> triggers;
+    bool openedSections = false; // the first puzzle has had its reward in this run
+    bool openedKidsPuzzles = false;
+
+    BoundedList<tutorialid, 10> tutorialQueue;
+    float tutorialTimer = 0;       // seconds for which the lesson has waited for input
+    bool restartTimerFlag = false; // the puzzle clock runs once it has gone
+
     NuiContainer* tutorialContainer = nullptr;
-    std::array<int, 20> lessonStatus{};
+    NuiPicture* tutorialbackground = nullptr;
+    NuiText* tutorialTitle = nullptr;
+    NuiFlowingText* tutorialtext1 = nullptr;
+    NuiButton* xButton = nullptr;
+    NuiPicture* indexfingerscroll = nullptr;
+    Hands hands;
 };
 
 } // namespace qorn
