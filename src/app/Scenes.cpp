@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/App.h"
+#include "app/PrivacyWiring.h"
 #include "app/ProgressWiring.h"
 #include "board/Grid.h"
 #include "board/Titles.h"
@@ -43,6 +44,7 @@ void BuildBootScene(App& app)
     store.versionTimeOutSeconds = remote.GetFloat("versionTimeOutSeconds", store.versionTimeOutSeconds);
     store.dataTimeOutSeconds = remote.GetFloat("dataTimeOutSeconds", store.dataTimeOutSeconds);
 
+    LoadPrivacyConfig(app);
     Spawn<Splash>("Splash");
     Spawn<DataDownload>("DataDownload", std::move(store), DataAsset{.android = DataListAsset{"QornData"}});
     Spawn<Boot>("Boot", remote.GetBool("skip"));
@@ -103,6 +105,8 @@ void BuildMainScene(App& app)
 
     // Last, since its start-up needs all the others to have started.
     Spawn<Example>("Example");
+
+    WirePrivacy(app);
 }
 
 } // namespace

@@ -10,20 +10,6 @@
 
 namespace qorn {
 
-// Named as in the table of analytics events.
-enum class MenuEvent {
-    FE_PROGRESS_PAGE_SHOWN,
-    FE_QUESTS_PAGE_SELECTED,
-    FE_QUEST_BOUGHT,
-    FE_TROPHIES_PAGE_SELECTED,
-    FE_BOUGHT_TROPHY,
-    FE_ACHIEVEMENTS_PAGE_SELECTED,
-    FE_ACHIEVEMENT_COMPLETED,
-    FE_SECRET_MESSAGE_PAGE_SELECTED,
-    FE_SECRET_WORD_BOUGHT,
-    FE_STATS_PAGE_SELECTED,
-};
-
 // Which part of the support desk to open, and what its staff are told about the player.
 struct HelpRequest {
     static constexpr std::string_view tagsKey = "hs-tags";
@@ -34,7 +20,6 @@ struct HelpRequest {
 };
 
 struct MenuOutlets {
-    Signal<MenuEvent> onAnalyticsEvent;
     Signal<const HelpRequest&> onHelpWanted;
 
     // The platform's game services.

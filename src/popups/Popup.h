@@ -118,6 +118,7 @@ public:
     int questGroup = 0;                    // the group of quests just finished
     bool tryProductsAgain = false;         // the store has answered since the popup started
     bool advertforTokens = false;          // the video now showing pays a token, and not coins
+    bool AdClickedStatus = false;          // whether a rewarded video was available when one was last asked for
     std::string PurchaseID;                // the last purchase's name for analytics
 
 private:

@@ -1,4 +1,5 @@
 // The news of a won achievement, and the list of all ten.
+#include "ads/analytics/AnalyticsEvents.h"
 #include "popups/PopupPage.h"
 #include "popups/pages/Pages.h"
 #include "progress/Achievements.h"
@@ -17,7 +18,7 @@ class AchievementWonPage : public PopupPage {
         Achievements& achievements = Achievements::comp();
         const AchievementData& won = achievements.achievements.at(popup.currentAchievement);
 
-        popup.outlets.onAnalyticsEvent(MenuEvent::FE_ACHIEVEMENT_COMPLETED);
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(flurryEvent::FE_ACHIEVEMENT_COMPLETED);
         Sfx::Play("fanfare2");
         Show(ui.specialbackground);
         Title(Message("achievementMess"));
@@ -47,7 +48,7 @@ class AchievementsPage : public PopupPage {
 
     void Draw() override
     {
-        popup.outlets.onAnalyticsEvent(MenuEvent::FE_ACHIEVEMENTS_PAGE_SELECTED);
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(flurryEvent::FE_ACHIEVEMENTS_PAGE_SELECTED);
         Title(Message("achievementsMess"));
         Achievements& achievements = Achievements::comp();
         const auto& perCent = achievements.getAchievementPerCent();

@@ -1,4 +1,5 @@
 // The progress menu, and under it the secret message and the statistics. Also the roll of record breakers.
+#include "ads/analytics/AnalyticsEvents.h"
 #include "popups/pages/ListMenu.h"
 #include "popups/pages/Pages.h"
 #include "progress/Achievements.h"
@@ -14,7 +15,7 @@ namespace qorn {
 namespace {
 
 using enum popupid;
-using enum MenuEvent;
+using enum flurryEvent;
 
 class ProgressMenu : public ListMenu {
     void Start() override { popup.Push(PROFILE_MENU); }
@@ -27,7 +28,7 @@ class ProgressMenu : public ListMenu {
               {"achievementsMess", PROFILE_ACHIEVEMENTS},
               {"secretmessageMess", PROFILE_SECRETMESSAGE},
               {"statsMess", PROFILE_STATS}});
-        popup.outlets.onAnalyticsEvent(FE_PROGRESS_PAGE_SHOWN);
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(FE_PROGRESS_PAGE_SHOWN);
     }
 };
 
@@ -36,7 +37,7 @@ class SecretMessagePage : public PopupPage {
 
     void Draw() override
     {
-        popup.outlets.onAnalyticsEvent(FE_SECRET_MESSAGE_PAGE_SELECTED);
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(FE_SECRET_MESSAGE_PAGE_SELECTED);
         Title(Message("secretmessageMess"));
         DrawMessage();
     }
@@ -80,7 +81,7 @@ class SecretMessagePage : public PopupPage {
         Player().SpendCoins(Player().costpersecretword);
         Info::comp().UpDateProgressText();
         Info::comp().UpDateVCText();
-        popup.outlets.onAnalyticsEvent(FE_SECRET_WORD_BOUGHT);
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(FE_SECRET_WORD_BOUGHT);
     }
 };
 
@@ -89,7 +90,7 @@ class StatisticsPage : public PopupPage {
 
     void Draw() override
     {
-        popup.outlets.onAnalyticsEvent(FE_STATS_PAGE_SELECTED);
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(FE_STATS_PAGE_SELECTED);
         const PuzzleSet set = PlayMode::comp().Current();
         Title(Message(set == PuzzleSet::Main ? "statsMess" : "progressMess"));
         if (set == PuzzleSet::Main)

@@ -1,4 +1,5 @@
 // The list of current quests, and the panel that it shares with the news of a beaten one.
+#include "ads/analytics/AnalyticsEvents.h"
 #include "popups/pages/Pages.h"
 #include "popups/pages/QuestPanel.h"
 #include "progress/PlayerProgress.h"
@@ -75,7 +76,7 @@ void QuestPanel::Skip()
     Player().SpendCoins(Player().CostPerQuest);
     Info::comp().UpDateProgressText();
     Info::comp().UpDateVCText();
-    popup.outlets.onAnalyticsEvent(MenuEvent::FE_QUEST_BOUGHT);
+    AnalyticsEvents::setUpFlurryAnalyticsEvent(flurryEvent::FE_QUEST_BOUGHT);
 }
 
 namespace {
@@ -83,7 +84,7 @@ namespace {
 class QuestsPage : public QuestPanel {
     void Draw() override
     {
-        popup.outlets.onAnalyticsEvent(MenuEvent::FE_QUESTS_PAGE_SELECTED);
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(flurryEvent::FE_QUESTS_PAGE_SELECTED);
         Title(Message("questsMess"));
         StatusLevel(Player().GetNumberOfQuestsBeaten() / slots + 1);
         Text(1, Message("currentquestsMess")).Y(112).Scale(0.45f);

@@ -1,4 +1,5 @@
 // The trophy cabinet: fifteen sets of three, a page for one set, and the offer to buy a missing trophy.
+#include "ads/analytics/AnalyticsEvents.h"
 #include "popups/PopupPage.h"
 #include "popups/pages/Pages.h"
 #include "popups/pages/TrophyDisplay.h"
@@ -31,7 +32,7 @@ public:
 private:
     void Draw() override
     {
-        popup.outlets.onAnalyticsEvent(MenuEvent::FE_TROPHIES_PAGE_SELECTED);
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(flurryEvent::FE_TROPHIES_PAGE_SELECTED);
         Title(Message("trophiesMess"));
         for (int set = 0; set < std::ssize(ui.trophySet); ++set) {
             const TrophySet& shelf = ui.trophySet[set];
@@ -73,7 +74,7 @@ private:
         Player().SetPlayerOwnsTrophy(trophytobuy);
         popup.StepBack();
         Player().SpendCoins(Player().costpertrophy);
-        popup.outlets.onAnalyticsEvent(MenuEvent::FE_BOUGHT_TROPHY);
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(flurryEvent::FE_BOUGHT_TROPHY);
         Quests::comp().EventHappened(QuestType::FINDATROPHY);
         seeIfSetSpecialBackgroundFlag();
     }
