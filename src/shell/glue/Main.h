@@ -1,0 +1,39 @@
+// Starts the outside services that need nothing of the screens, and pays for rewarded videos.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Single.h"
+#include "services/moregames/MoreGames.h"
+
+namespace qorn {
+
+class Main : public Component, public Single<Main> {
+public:
+    Main() : Component(Stage::Never) {}
+
+    // Once the player's record is loaded.
+    void StartServices();
+
+    // Shows the reward screen's bonus video, which pays so many tokens. False when none starts.
+    bool ShowRewardScreenVideo(int tokens);
+
+    void OnVideoAdPlayed();
+    void OnAmazonAdPlayed();
+
+    // Counts an ordinary video, and pays when enough have been watched.
+    static void CountWatchedVideo();
+
+    // No network offers an unlockable advert on this platform.
+    static bool unlockableCheckInventory() { return false; }
+    static void ShowUnlockableAd() {}
+
+    bool rewardscreenrewardedad = false; // the video now showing is the reward screen's bonus
+    int rewardscreenrewardedadTokensToGive = 0;
+    Common::MoreGames::Config MGconfig;
+
+private:
+    void VungleInit();
+    Task TapJoyInit();
+};
+
+} // namespace qorn
