@@ -1,0 +1,103 @@
+#include "harness/EngineTest.h"
+#include "ui/CustomInput.h"
+#include "ui/canvas/CanvasDialog.h"
+
+namespace qorn {
+namespace {
+
+using enum TouchPhase;
+
+class CanvasTest : public EngineTest {
+protected:
+    CanvasTest() { StartOn({683, 1024}); }
+
+    void StartOn(PixelSize size)
+    {
+        window.size = size;
+        Restart();
+        Spawn<CanvasOverlay>("overlay");
+        Spawn<CustomInput>("input");
+    }
+
+    bool ReachesGame(TouchPhase phase, Vec2 position)
+    {
+        StepTouch(phase, position);
+        return CustomInput::touchCount() > 0;
+    }
+
+    Canvas& Ask(std::string text = "Sure?")
+    {
+        return ShowDialog("Question", std::move(text),
+                          {{"yes", "Yes", [this] { answers += 'y'; }}, {"no", "No", [this] { answers += 'n'; }}});
+    }
+
+    static Vec2 Button(std::size_t index) { return PressableControls().at(index).pixel; }
+
+    std::string answers;
+};
+
+TEST_F(CanvasTest, AModalTakesEveryFingerAndTheBackKeyUntilTheFingerLifts)
+{
+    Ask();
+    EXPECT_FALSE(ReachesGame(Began, {5, 5}));
+    window.next.backPressed = true;
+    EXPECT_FALSE(ReachesGame(Moved, {6, 6}));
+    EXPECT_FALSE(engine->input.backPressed);
+    EXPECT_EQ(answers, "n");
+
+    EXPECT_FALSE(ReachesGame(Ended, {6, 6}));
+    EXPECT_TRUE(ReachesGame(Began, {6, 6}));
+}
+
+TEST_F(CanvasTest, OnlyAWholePressOnTheTopCanvasClicksEvenWhileTheGamesInputIsOff)
+{
+    CustomInput::comp().SetEnabled(false);
+    Ask();
+    const Vec2 yes = Button(0);
+    for (const auto& [from, last, to] :
+         {std::tuple{yes, Ended, Vec2{5, 5}}, {Vec2{5, 5}, Ended, yes}, {yes, Canceled, yes}}) {
+        StepTouch(Began, from);
+        StepTouch(last, to);
+    }
+    Canvas& cover = ShowDialog("Wait", "", {});
+    Tap(yes);
+    EXPECT_TRUE(PressableControls().empty());
+    EXPECT_EQ(answers, "");
+
+    cover.Discard();
+    Tap(yes);
+    Tap(yes);
+    EXPECT_EQ(answers, "y");
+}
+
+TEST_F(CanvasTest, ABannerTakesOnlyFingersThatGoDownOnIt)
+{
+    Canvas& banner = Canvas::Create("banner", Canvas::Kind::Banner);
+    banner.root.Add<CanvasImage>(Vec2{0, -462}, Vec2{600, 100}, Colours::blue);
+    banner.Show();
+
+    EXPECT_FALSE(ReachesGame(Began, {340, 50}));
+    EXPECT_FALSE(ReachesGame(Ended, {340, 500}));
+    EXPECT_TRUE(ReachesGame(Began, {340, 500}));
+    EXPECT_TRUE(ReachesGame(Ended, {340, 50}));
+}
+
+TEST_F(CanvasTest, ALongTextLeavesTheButtonsInReachAtAnyAspect)
+{
+    std::string text(300, 'W');
+    for (int i = 0; i < 300; ++i)
+        text += i % 40 == 0 ? "\n\ncafé " : "word ";
+
+    for (const PixelSize size : {PixelSize{683, 1024}, {400, 1000}, {1280, 720}}) {
+        StartOn(size);
+        Ask(text);
+        Step();
+        for (const Vertex& vertex : engine->compositor.List().vertices)
+            ASSERT_LE(std::abs(vertex.position.x), 1.001f);
+        Tap(Button(1));
+    }
+    EXPECT_EQ(answers, "nnn");
+}
+
+} // namespace
+} // namespace qorn
