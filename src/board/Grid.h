@@ -97,6 +97,7 @@ public:
     float timesincegridtouched = 0;
     float timesincelastGoInterstitial = 0;
     bool suppressChartboostThisTime = false; // skips the next rating prompt and interstitial
+    bool rateThisAppFlag = false;            // the last break between puzzles asked for a rating
 
     NuiMultiPicture* background = nullptr;
     NuiContainer* gridContainer = nullptr;

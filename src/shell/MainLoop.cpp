@@ -119,7 +119,8 @@ void Example::UpdatePlay(float dt)
     else
         info.DealWithHint();
 
-    if (!updateTimeFlag)
+    // Some popups restart the clock as they close, wherever they were shown.
+    if (!updateTimeFlag || grid.IsHeadingForMap())
         return;
     if (TTStatus == TimeTrial::Running)
         RunTimeTrial(dt);

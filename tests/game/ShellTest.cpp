@@ -138,6 +138,54 @@ TEST_F(Shell, TheColumnStartsOnlyALevelThatHasBeenReachedAndNotByADrag)
     EXPECT_EQ(Grid::comp().CurrentSection(), 38);
 }
 
+TEST_F(Shell, TheOtherModesCannotBeChosenWhileTheColumnOpens)
+{
+    Run("press goMenuButton\nwait 0.4\npress mainmenubutton\nwait 3");
+    EXPECT_EQ(Game().gameStatus, START_MENU);
+    EXPECT_EQ(PlayMode::comp().Current(), PuzzleSet::Quick);
+}
+
+TEST_F(Shell, AQuickLevelIsResumedUntilItIsFinishedAndThenBeginsAfresh)
+{
+    const auto enterFirstLevel = [this] {
+        Run("press goMenuButton\nwait 5");
+        Enter("goLevelSelectButtons");
+    };
+    enterFirstLevel();
+    const std::vector words = Words::comp().wordList;
+    DragAcross(words.front());
+    LeaveForStartMenu();
+
+    enterFirstLevel();
+    EXPECT_EQ(Words::comp().numfindablewords, std::ssize(words) - 1);
+    for (const ListedWord& word : words)
+        DragAcross(word);
+    ASSERT_EQ(Player().GoProgress, 2);
+
+    Run("restart");
+    Settle();
+    enterFirstLevel();
+    EXPECT_EQ(Words::comp().numfindablewords, std::ssize(words));
+}
+
+TEST_F(Shell, NoSectionsTimeRunsOnTheMapWhateverPopupWasClosedThere)
+{
+    Player().OpenMiniPuzzle(first + 1);
+    BeatFirstSection();
+    Enter("mainmenubutton");
+    ClosePopups();
+    Grid::comp().MoveWindowTo(MainSet::shape.Origin(first + 1));
+    Run("wait 0.1");
+    Grid::comp().SetPuzzleMode();
+    Run("wait 2\npinch\nwait 1");
+    const int seconds = Player().getPuzzleTime(first + 1);
+    ASSERT_GT(seconds, 0);
+
+    Popup::comp().Open(popupid::NOT_ENOUGH_TOKENS);
+    Run("wait 0.5\nback\nwait 5");
+    EXPECT_EQ(Player().getPuzzleTime(first + 1), seconds);
+}
+
 TEST_F(Shell, AChangeOfStatusWaitsForThePopupToGo)
 {
     Enter("mainmenubutton");
@@ -234,7 +282,12 @@ TEST_F(Shell, TheStartUpAdvertsShowOnceARun)
 
     Player().ChartBoostOnBootup = true;
     Grid::comp().isInterstitialAvailable = [] { return true; };
-    for (const bool due : {true, false}) {
+
+    // Not straight after the player was asked for a rating.
+    Player().SetGoProgress(100);
+    Player().ratethisapptimer = 0;
+    for (const bool due : {false, true, false}) {
+        Grid::comp().DealWithGoInterstitials();
         FrontEnd::comp().ActionOnMainMenuButtonPressed();
         EXPECT_EQ(Popup::comp().IsQueued(popupid::SHOWING_CHARTBOOST), due);
         Run("wait 2");

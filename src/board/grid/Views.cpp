@@ -6,7 +6,6 @@
 #include "board/Words.h"
 #include "engine/Engine.h"
 #include "popups/Popup.h"
-#include "progress/Exchange.h"
 #include "progress/Notifications.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/TextDataCreator.h"
@@ -50,8 +49,7 @@ Titles::Heading HeadingFor(int section)
 
 bool IsSaleOn()
 {
-    const Exchange& shop = Exchange::comp();
-    return Player().IsSaleRunning() || shop.AreCoinsOnSpecialOffer() || shop.AreTokensOnSpecialOffer();
+    return Player().IsSaleRunning() || Player().IsSpecialOfferRunning();
 }
 
 // The map has no use for power-ups, and its pause button tells of a sale.
@@ -248,9 +246,9 @@ void Grid::DealWithGoInterstitials()
 // Between puzzles the player may be asked for a rating, or else shown an advert. True when an advert was queued.
 bool Grid::TakeABreak(bool advertDue)
 {
-    if (std::exchange(suppressChartboostThisTime, false) || DealWithRateThisApp())
-        return false;
-    if (!advertDue || Player().GetNoAdverts() || !isInterstitialAvailable())
+    const bool excused = std::exchange(suppressChartboostThisTime, false);
+    rateThisAppFlag = !excused && DealWithRateThisApp();
+    if (excused || rateThisAppFlag || !advertDue || Player().GetNoAdverts() || !isInterstitialAvailable())
         return false;
     Popup::comp().QueueAPopup(popupid::SHOWING_CHARTBOOST);
     return true;

@@ -2,7 +2,6 @@
 #include "board/Grid.h"
 #include "board/Titles.h"
 #include "popups/Popup.h"
-#include "progress/Exchange.h"
 #include "progress/Offers.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/TextDataCreator.h"
@@ -43,18 +42,6 @@ void PrepareIllustration(std::string_view name)
     Titles::comp().HideIllustration();
 }
 
-void ShowPauseButton(bool withSaleSticker)
-{
-    Info::comp().salepauseButton->SetHiddenRecursive(!withSaleSticker);
-    Info::comp().pauseButton->SetHiddenRecursive(withSaleSticker);
-}
-
-bool IsAnythingOnOffer()
-{
-    const Exchange& shop = Exchange::comp();
-    return Player().IsSaleRunning() || shop.AreCoinsOnSpecialOffer() || shop.AreTokensOnSpecialOffer();
-}
-
 } // namespace
 
 void FrontEnd::SweepThen(std::function<void()> modeSwitch)
@@ -63,8 +50,11 @@ void FrontEnd::SweepThen(std::function<void()> modeSwitch)
     SetModeButtonsDisabled(true);
 }
 
+// The mode buttons are still within reach while they make way for the column.
 void FrontEnd::PressMainButton()
 {
+    if (column.IsOpen())
+        return;
     Sfx::Play("select");
     SweepThen([this] { ActionOnMainMenuButtonPressed(); });
 }
@@ -82,7 +72,6 @@ void FrontEnd::ActionOnMainMenuButtonPressed()
     if (Player().HasPlayerBeatenFirstPuzzle()) {
         FadeTo(GameStatus::MAP_SELECTION);
         ShowMap();
-        ShowPauseButton(IsAnythingOnOffer());
     } else {
         const std::string picture = MainPictureName(MainSet::firstSection);
         Titles::comp().onSharePictureWanted(picture);
@@ -94,8 +83,9 @@ void FrontEnd::ActionOnMainMenuButtonPressed()
 void FrontEnd::QueueStartUpInterstitial()
 {
     const PlayerProgress& player = Player();
-    if (shownbootupCB || !player.ChartBoostOnBootup || player.GetNoAdverts() ||
-        player.GetNumberOfSectionsCompleted() == 0 || !Grid::comp().isInterstitialAvailable())
+    const Grid& grid = Grid::comp();
+    if (shownbootupCB || !player.ChartBoostOnBootup || player.GetNoAdverts() || grid.rateThisAppFlag ||
+        player.GetNumberOfSectionsCompleted() == 0 || !grid.isInterstitialAvailable())
         return;
     Popup::comp().QueueAPopup(popupid::SHOWING_CHARTBOOST);
     shownbootupCB = true;
@@ -103,6 +93,8 @@ void FrontEnd::QueueStartUpInterstitial()
 
 void FrontEnd::PressKidsButton()
 {
+    if (column.IsOpen())
+        return;
     Sfx::Play("select");
     SelectSet(PuzzleSet::Kids);
     if (!Player().IsThisPuzzleLocked(firstBoughtKidsPuzzle))
@@ -125,7 +117,6 @@ void FrontEnd::GotoKidsPuzzleFromMenu()
 
     if (Player().HasPlayerBeatenFirstPuzzle()) {
         FadeTo(GameStatus::MAP_SELECTION);
-        ShowPauseButton(false);
     } else {
         PrepareIllustration(KidsPictureName(0));
         FadeTo(GameStatus::PLAYING_GAME);
@@ -164,14 +155,17 @@ void FrontEnd::GotoGoPuzzleFromMenu()
     PlayerProgress& player = Player();
     const int puzzle = grid.CurrentSection();
 
+    SelectSet(PuzzleSet::Quick);
     grid.timesincegridtouched = 0;
-    if (puzzle != player.lastGoPuzzlePlayed) {
+
+    // Only a level that was left half done is taken up again: a finished one would have nothing to find.
+    const bool finished = player.GetNumberOfWordsFound() >= TextDataCreator::comp().getNumWords(puzzle);
+    if (puzzle != player.lastGoPuzzlePlayed || finished) {
         player.ClearGoWordsFound();
         player.SetlastGoPuzzlePlayed(puzzle);
     }
     player.NumberOfGoWordsFound = 0;
 
-    SelectSet(PuzzleSet::Quick);
     PlayMode::comp().gomodegridsize = TextDataCreator::comp().GetGoPuzzleSize(puzzle);
     PlaceWindow({}, puzzle);
     ShowMap();

@@ -74,6 +74,7 @@ void FrontEnd::setupStartMenu()
     Example::comp().EndTimeTrial();
     PlayMode::comp().kidsMode = PlayMode::comp().goMode = false;
     AndroidQuit::comp().mainMenu = true;
+    Popup::comp().backToMapModeFlag = false;
 
     setStartMenuItemsHidden(false);
     SetSceneryHidden(false);
