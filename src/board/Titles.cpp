@@ -227,7 +227,10 @@ void Titles::PressPlay()
     } else if (Player().difficulty > 0) {
         if (DeservesTimeTrial(section))
             return Popup::comp().QueueAPopup(popupid::PUZZLE_TIME_TRIAL);
-        onSharePictureWanted(MainPictureName(section));
+        const std::string picture = MainPictureName(section);
+        const GridCell place = MainSet::shape.PlaceOf(section);
+        LogInfo("Picture to share: {}.png (column {}, row {}, section {})", picture, place.x, place.y, section);
+        onSharePictureWanted(picture);
     }
     grid.SetPuzzleMode();
 }

@@ -1,5 +1,6 @@
 // The overlay's own buttons, and the game's, which are switched off while it is up.
 #include "board/Grid.h"
+#include "board/Titles.h"
 #include "board/Words.h"
 #include "popups/PopupPage.h"
 #include "progress/PlayerProgress.h"
@@ -18,10 +19,18 @@ void SetGameControlsDisabled(bool disabled)
     const Info& hud = Info::comp();
     const Grid& grid = Grid::comp();
     const FrontEnd& menu = FrontEnd::comp();
-    const std::initializer_list<NuiBaseControl*> groups{
-        hud.topTouchButtonsContainer, hud.pauseButton,         hud.salepauseButton,          grid.VCbackground,
-        grid.Tokensbackground,        grid.progressbackground, grid.timebackground,          grid.navButtonsContainer,
-        grid.gridContainer,           grid.gridtouch,          Words::comp().wordsBackground};
+    const std::initializer_list<NuiBaseControl*> groups{hud.topTouchButtonsContainer,
+                                                        hud.pauseButton,
+                                                        hud.salepauseButton,
+                                                        grid.VCbackground,
+                                                        grid.Tokensbackground,
+                                                        grid.progressbackground,
+                                                        grid.timebackground,
+                                                        grid.navButtonsContainer,
+                                                        grid.gridContainer,
+                                                        grid.gridtouch,
+                                                        Words::comp().wordsBackground,
+                                                        Titles::comp().titleboxContainer};
     for (NuiBaseControl* group : groups)
         group->SetDisabledRecursive(disabled);
     for (NuiButton* button : {grid.logo, menu.kidsButton, menu.mainMenuButton, menu.goMenuButton})

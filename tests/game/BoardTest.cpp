@@ -1,5 +1,10 @@
 #include "game/BoardTest.h"
 
+#include "board/SocialPages.h"
+#include "drive/Controls.h"
+#include "harness/Tables.h"
+#include "support/ConfigHandler.h"
+
 namespace qorn {
 namespace {
 
@@ -90,6 +95,43 @@ TEST_F(BoardTest, ReachingTheMapOffersAnAdvertUnlessJustExcused)
         ASSERT_TRUE(driver.WaitUntil([] { return Board().viewMode == Grid::mapView; }, 1));
         EXPECT_EQ(Popup::comp().IsQueued(popupid::SHOWING_CHARTBOOST), offered);
     }
+}
+
+TEST_F(BoardTest, EachHudButtonOpensItsPageWithHelp)
+{
+    StartFirstSection();
+    const std::pair<const char*, popupid> buttons[] = {{"timebox", popupid::TIME_INFO},
+                                                       {"progressbox", popupid::PROFILE_MENU},
+                                                       {"Tokensbackground", popupid::STORE_TOKENS},
+                                                       {"VCbox", popupid::STORE_COINS}};
+    for (const auto& [button, page] : buttons) {
+        Run(fmt::format("press {}", button));
+        EXPECT_TRUE(Popup::comp().IsQueued(page) || Popup::comp().IsShowing(page)) << button;
+        EXPECT_TRUE(Popup::comp().includehelpbutton) << button;
+        ClosePopups();
+    }
+}
+
+TEST_F(BoardTest, TheResetButtonIsForDevelopersOnlyAndWipesTheSave)
+{
+    StartOnMap();
+    PlaySection(first);
+    EXPECT_FALSE(FindControl("resetbutton"));
+
+    Kestrune::ConfigHandler::Init(WithCell(ShippedTable("config"), "ResetAvailable", 1, "1"));
+    Run("back\nwait 0.5\nback\npinch\nwait 1");
+    PlaySection(first);
+    Run("press resetbutton");
+    EXPECT_EQ(Words::comp().numfindablewords, Words::comp().numWords());
+    Run("restart\nwait 0.5\nexpect wordsFound 0");
+}
+
+TEST_F(BoardTest, ASocialPageOpensOnTheWebWithoutItsApp)
+{
+    Run("wait 0.5");
+    OpenFacebookPage("app://f", "https://web.test/f");
+    OpenTwitterPage("app://t", "https://web.test/t");
+    EXPECT_THAT(driver.device.openedUrls, testing::ElementsAre("https://web.test/f", "https://web.test/t"));
 }
 
 TEST_F(BoardTest, TapsThatFoundNothingCreditNothingLater)

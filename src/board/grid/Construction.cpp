@@ -51,7 +51,7 @@ void ResetProgress()
     Player().InitialisePlayerProgress();
     Player().SetToSaveEverything();
     Player().SaveProgress();
-    Words::comp().updateWordLabels();
+    Grid::comp().RefreshWindow();
 }
 
 } // namespace

@@ -32,13 +32,16 @@ private:
         DrawEntries();
     }
 
-    // The Premium edition's menu gains the row for the settings and the main menu only on coming back to it.
+    // The Premium edition's menu gains the row for the settings and the main menu only on coming back to it,
+    // and the short menu its sticker.
     void Draw() override
     {
         DrawEntries();
         if (Player().Premium) {
             Hide(Button(3));
             DrawSettingsRow();
+        } else {
+            DrawSaleSticker();
         }
     }
 
@@ -94,10 +97,16 @@ private:
     {
         for (int row = 0; row < std::ssize(ui.pauseIcon); ++row)
             Show(ui.pauseIcon[row]).Y(RowY(row));
+        DrawSaleSticker();
+    }
+
+    void DrawSaleSticker()
+    {
+        const float y = Button(0)->localPositionY();
         if (Player().IsSpecialOfferRunning())
-            Sticker(ui.saleLabel[0], Message("specialofferMess")).Y(RowY(0));
+            Sticker(ui.saleLabel[0], Message("specialofferMess")).Y(y);
         else if (Player().IsSaleRunning())
-            Sticker(ui.saleLabel[0], Message("saleMess")).Y(RowY(0));
+            Sticker(ui.saleLabel[0], Message("saleMess")).Y(y);
     }
 
     void Press(int button) override

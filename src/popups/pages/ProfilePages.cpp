@@ -1,5 +1,6 @@
 // The progress menu, and under it the secret message and the statistics. Also the roll of record breakers.
 #include "ads/analytics/AnalyticsEvents.h"
+#include "board/Words.h"
 #include "popups/pages/ListMenu.h"
 #include "popups/pages/Pages.h"
 #include "progress/Achievements.h"
@@ -79,6 +80,7 @@ class SecretMessagePage : public PopupPage {
         Achievements::comp().seeIfAchievement(word);
         Quests::comp().EventHappened(QuestType::FINDSECRETMESSAGEWORD);
         Player().SpendCoins(Player().costpersecretword);
+        Words::comp().Refresh(); // the word may be in view
         Info::comp().UpDateProgressText();
         Info::comp().UpDateVCText();
         AnalyticsEvents::setUpFlurryAnalyticsEvent(FE_SECRET_WORD_BOUGHT);
