@@ -32,7 +32,7 @@ std::vector<PuzzleWord> Repeated(std::string_view written, int count, int row = 
 
 TEST(Content, TheTablesAreWhatTheSourcesGive)
 {
-    for (const GeneratedFile& file : Generate(ReadSources(SourceFolder() / "content")))
+    for (const GeneratedFile& file : Generate(SourceFolder()))
         EXPECT_TRUE(ReadFile(SourceFolder() / file.path) == file.text) << file.path << ": run `qorn-content generate`";
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/Composer.h"
 #include "content/MainGenerator.h"
+#include "content/QuestWords.h"
 #include "content/TableWriter.h"
 #include "content/ThemeMap.h"
 #include "support/TextUtils.h"
@@ -84,13 +85,17 @@ std::filesystem::path TablePath(std::string_view name)
     return fmt::format("resources/text/{}.txt", name);
 }
 
-std::vector<GeneratedFile> Generate(const Sources& sources)
+std::vector<GeneratedFile> Generate(const std::filesystem::path& project)
 {
+    const Sources sources = ReadSources(project / "content");
     const WordFinder blocked(sources.blockedWords);
     Dice dice(mainSeed);
     const std::vector<const Theme*> mainThemes = ArrangeThemes(sources.mainThemes, dice);
+    const MainPuzzle mainPuzzle = GenerateMainPuzzle(sources, mainThemes, blocked, dice);
+    const std::filesystem::path quests = TablePath("QORN_Quests");
     return {
-        {TablePath(MainSet::table), WriteTable(GenerateMainPuzzle(sources, mainThemes, blocked, dice))},
+        {TablePath(MainSet::table), WriteTable(mainPuzzle)},
+        {quests, RenumberQuestWords(ReadRequiredFile(project / quests), mainPuzzle)},
         {TablePath(KidsSet::table), WriteTable(GenerateKidsPuzzles(sources.kidsThemes, blocked))},
         {TablePath(QuickSet::table), WriteTable(GenerateQuickPuzzles(sources.quickThemes, blocked))},
         {"content/sections.txt", ListIllustrations(mainThemes, sources.kidsThemes)},

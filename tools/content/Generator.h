@@ -11,8 +11,9 @@ struct GeneratedFile {
     std::string text;
 };
 
-// Throws std::runtime_error when the sources cannot be made into puzzles.
-std::vector<GeneratedFile> Generate(const Sources& sources);
+// The puzzles, and the files that must agree with them. Throws std::runtime_error when the project's sources cannot be
+// made into puzzles.
+std::vector<GeneratedFile> Generate(const std::filesystem::path& project);
 
 // Where in the project the game's table of this name is kept.
 std::filesystem::path TablePath(std::string_view name);

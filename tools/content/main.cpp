@@ -12,7 +12,7 @@ using namespace qorn::content;
 
 int WriteTables(const std::filesystem::path& project)
 {
-    for (const GeneratedFile& file : Generate(ReadSources(project / "content"))) {
+    for (const GeneratedFile& file : Generate(project)) {
         if (qorn::ReadFile(project / file.path) != file.text) {
             qorn::WriteFile(project / file.path, file.text);
             fmt::print("Wrote {}\n", file.path.string());
@@ -38,7 +38,7 @@ try {
 
     CLI::App app("Makes and checks Qorn's puzzles.");
     app.add_option("--project", project, "The folder that holds content/ and resources/");
-    const CLI::App* generate = app.add_subcommand("generate", "Write the puzzle tables and content/sections.txt");
+    const CLI::App* generate = app.add_subcommand("generate", "Write the puzzle tables and what depends on them");
     app.add_subcommand("validate", "List every rule that the tables break")
         ->add_option("--font", font, "The baked font's descriptor");
     app.require_subcommand(1);
