@@ -222,8 +222,15 @@ void Quests::ensureCurrentQuestsAreBeatable()
     ForEachOpenQuest([this](int row) {
         QuestData& quest = questdata[row];
         const int required = NamesOneThing(quest) ? quest.M1 : quest.M1 - Progress(row);
-        if (!TextDataCreator::comp().checkValidQuest(quest.type, required, quest.subtype))
-            quest = {quest.slot, quest.number, FINDXWORDS, "NULL", "extraquestMess", wordsInReplacementQuest, 0};
+        // Progress that reaches the target of an unbeaten quest was made on its replacement, in an earlier run.
+        const bool wasReplaced = required <= 0 && !NamesOneThing(quest);
+        if (!wasReplaced && TextDataCreator::comp().checkValidQuest(quest.type, required, quest.subtype))
+            return;
+
+        quest = {quest.slot, quest.number, FINDXWORDS, "NULL", "extraquestMess", wordsInReplacementQuest, 0};
+        // Short of the target, or it would look beaten and could not be skipped.
+        if (Progress(row) >= quest.M1)
+            Player().SetHasBeatenQuest(row, quest.M1 - 1);
     });
 }
 

@@ -157,8 +157,22 @@ TEST_F(GoalsTest, AnImpossibleQuestIsReplacedAndCannotBlockItsGroup)
     quests().ensureCurrentQuestsAreBeatable();
     EXPECT_EQ(quests().questdata[1].type, COMPLETEXXXPUZZLE);
     EXPECT_EQ(quests().questdata[2].type, FINDXWORDS);
+    EXPECT_FALSE(quests().hasPlayerBeatenQuestInSlot(0)) << "with no word left, it must still be open to a skip";
     Find("WORD");
     EXPECT_EQ(Progress(0), beaten);
+}
+
+TEST_F(GoalsTest, AReplacementUnderWayIsMadeAgainAtTheNextStart)
+{
+    for (int trophy = 0; trophy < MainSet::trophies; ++trophy)
+        Player().SetPlayerOwnsTrophy(trophy);
+    for (int run = 0; run < 3; ++run) {
+        Set(0, FINDATROPHY, 1);
+        quests().ensureCurrentQuestsAreBeatable();
+        Find("WORD");
+    }
+    EXPECT_EQ(Progress(0), 3);
+    EXPECT_FALSE(quests().hasPlayerBeatenQuestInSlot(0));
 }
 
 TEST_F(GoalsTest, EachGroupFinishesOnceAndItsSuccessorIsCountedOnce)
