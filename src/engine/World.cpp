@@ -75,10 +75,15 @@ void World::AnnounceQuit()
 
 void World::CarryOutDestruction()
 {
-    const bool anyDestroyed = destructionPending;
-    while (std::exchange(destructionPending, false))
-        RunDestroyHooks();
-    tasks.Sweep();
+    // The hooks may destroy more, and so may the locals of a task that is swept away.
+    bool anyDestroyed = false;
+    do {
+        while (std::exchange(destructionPending, false)) {
+            RunDestroyHooks();
+            anyDestroyed = true;
+        }
+        tasks.Sweep();
+    } while (destructionPending);
     if (anyDestroyed)
         FreeTheDestroyed();
 }

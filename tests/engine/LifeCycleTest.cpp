@@ -61,6 +61,19 @@ TEST_F(LifeCycle, ChildrenSleepAndDieWithTheirParent)
     EXPECT_EQ(engine->world.Find("child"), nullptr);
 }
 
+TEST_F(LifeCycle, WhatADyingTaskDestroysHasItsHooksToo)
+{
+    const auto keep = [](SceneObject& object) -> Task {
+        const std::shared_ptr<SceneObject> kept(&object, std::mem_fn(&SceneObject::Destroy));
+        co_await Seconds(100);
+    };
+    Runner& runner = Spawn<Runner>("runner");
+    runner.StartTask(keep(Spawn<Witness>("kept", events, Stage::Never).Object()));
+    runner.Destroy();
+    Step();
+    EXPECT_EQ(Take(), (Events{"kept awake", "kept enable", "kept start", "kept disable", "kept destroy"}));
+}
+
 TEST_F(LifeCycle, AFailingHookIsLoggedAndTheFrameGoesOn)
 {
     struct Faulty : Component {
