@@ -98,7 +98,7 @@ std::string TextureAtlas::ToString() const
     return text + ']';
 }
 
-std::shared_ptr<Texture> TextureExtensions::CreatePixelatedTexture(const Image& source, int width, int height)
+Image TextureExtensions::Pixelated(const Image& source, int width, int height)
 {
     constexpr std::ptrdiff_t bytesPerPixel = 4;
     if (source.pixels.empty())
@@ -114,7 +114,12 @@ std::shared_ptr<Texture> TextureExtensions::CreatePixelatedTexture(const Image& 
             result.pixels.insert(result.pixels.end(), pixel, pixel + bytesPerPixel);
         }
     }
-    return Host().graphics.CreateTexture(std::move(result), TextureFilter::Point);
+    return result;
+}
+
+std::shared_ptr<Texture> TextureExtensions::CreatePixelatedTexture(const Image& source, int width, int height)
+{
+    return Host().graphics.CreateTexture(Pixelated(source, width, height), TextureFilter::Point);
 }
 
 } // namespace qorn

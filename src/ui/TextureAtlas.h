@@ -48,7 +48,8 @@ private:
 };
 
 namespace TextureExtensions {
-// Resamples by nearest neighbour, and gives a texture with point filtering.
+// Both resample by nearest neighbour. The texture has point filtering.
+Image Pixelated(const Image& source, int width, int height);
 std::shared_ptr<Texture> CreatePixelatedTexture(const Image& source, int width, int height);
 } // namespace TextureExtensions
 

@@ -80,5 +80,18 @@ TEST_F(Assets, OnlyTheLanguageAwareKindPrefersTheDevicesLanguage)
     EXPECT_THAT([] { FontSheetAsset::Load("Words"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Words")));
 }
 
+TEST_F(Assets, PixelatingTakesThePixelAtTheCentreOfEachNewOne)
+{
+    Image source{{4, 2}};
+    for (std::uint8_t pixel = 0; pixel < 8; ++pixel)
+        source.pixels.insert(source.pixels.end(), 4, pixel);
+    const Image result = TextureExtensions::Pixelated(source, 2, 3);
+    std::vector<int> taken;
+    for (std::size_t byte = 0; byte < result.pixels.size(); byte += 4)
+        taken.push_back(result.pixels[byte]);
+    EXPECT_EQ(taken, (std::vector{1, 3, 5, 7, 5, 7}));
+    EXPECT_EQ(TextureExtensions::CreatePixelatedTexture(source, 2, 3)->size.height, 3);
+}
+
 } // namespace
 } // namespace qorn

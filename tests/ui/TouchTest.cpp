@@ -68,6 +68,28 @@ TEST_F(Touches, AButtonShowsItsLook)
     EXPECT_EQ(quad.GetRect().width, 100);
 }
 
+TEST_F(Touches, AMultiButtonIsPressedWhereItsChosenSetIsDrawn)
+{
+    atlas->x2 = true; // which it takes no notice of
+    NuiMultiButton& button =
+        Watch(NuiMultiButton::Create("multi", *pictures, {}, {{"thumb", "thumb", "thumb"}, {"up", "down", "up"}}, 0));
+    Tap(middle + Vec2{45, 0});
+    EXPECT_EQ(Heard(), "");
+
+    button.SetIndex(1);
+    Finger(Began, {45, 0});
+    EXPECT_EQ(button.DrawnRect(), (Rect{-60, -30, 120, 60}));
+    Finger(Ended, {45, 0});
+    EXPECT_EQ(Heard(), "began click ");
+}
+
+TEST_F(Touches, ABoxIsOutlinedInPixelsFromTheTopLeft)
+{
+    camera->camera.orthographicSize = 256;
+    EXPECT_EQ(TouchBoxHelper::GUIBoxRectFromTouchBoxRect({-256, 56, 100, 150}, camera->camera),
+              (Rect{0, 100, 200, 300}));
+}
+
 TEST_F(Touches, AnInterruptedPressNeverClicks)
 {
     NuiButton& button = Button();
