@@ -19,7 +19,8 @@ namespace qorn {
 namespace {
 
 constexpr float depth = 10;
-constexpr float textScale = 0.325f;
+constexpr float textScale = 0.3f;
+constexpr float clockHalfWidth = 46; // of "00:00:00"; a count of days makes it grow to the right alone
 constexpr float pauseX = 291;
 
 // Where each thing that differs between the modes stands, along the bar. What has no place is hidden.
@@ -81,6 +82,7 @@ void Info::CreateInfo(NuiRoot& root)
     tokensText = CreateText("tokensText", "", root);
     progressText = CreateText("progressText", "", root);
     timeText = CreateText("timeText", "", root);
+    timeText->SetHorizontalAnchor(Nui::HorizontalAnchor::Left);
     LayOutForMode();
 }
 
@@ -96,7 +98,7 @@ void Info::CreatePowerUpButtons(NuiRoot& root)
 
     hintButtontext = CreateText("hintbuttontext", Message("gousehintMess"), root);
     NuiPicture& coin =
-        NuiPicture::Create("hintbuttoncoin", Renderers::comp().mainBlendRenderer, {66, -14}, "Icon_Coin_B.png", 9);
+        NuiPicture::Create("hintbuttoncoin", Renderers::comp().mainBlendRenderer, {64, -15}, "Icon_Coin_B.png", 9);
     coin.SetScale(0.6f);
     coin.SetParent(hintButtontext);
 }
@@ -177,7 +179,8 @@ void Info::LayOutForMode()
     Place(layout.coins, {vcText, bar.VCbackground});
     Place(layout.tokens, {tokensText, bar.Tokensbackground});
     Place(layout.progress, {progressText, bar.progressbackground});
-    Place(layout.time, {timeText, bar.timebackground});
+    Place(layout.time, {bar.timebackground});
+    Place(layout.time ? std::optional(*layout.time - clockHalfWidth) : std::nullopt, {timeText});
     Place(layout.reveal, {goldengridButton});
     Place(layout.hint, {hintButton});
     Place(layout.hintCaption, {hintButtontext});

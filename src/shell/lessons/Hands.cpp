@@ -80,22 +80,26 @@ Pose Mime::Drag(float seconds, const Word& word)
 Pose Mime::Scroll(float seconds)
 {
     const Beat beat(seconds);
-    return {.index = beat.number < 2 ? Stroke(beat, {-70, 440}, {-70, 240}) : Stroke(beat, {-150, 290}, {50, 290}, 90)};
+    return {.index =
+                beat.number < 2 ? Stroke(beat, {-100, 470}, {-100, 270}) : Stroke(beat, {-200, 340}, {0, 340}, 90)};
 }
 
 Pose Mime::Pinch(float seconds)
 {
-    constexpr Vec2 indexApart{70, 400};
-    constexpr Vec2 thumbApart{-200, 260};
-    constexpr float squeeze = 20; // degrees
+    constexpr Vec2 indexApart{130, 440};
+    constexpr Vec2 indexClosed{40, 410};
+    constexpr float indexTurn = 30;
+    constexpr Vec2 thumbApart{-140, 370};
+    constexpr Vec2 thumbClosed{-40, 395};
+    constexpr float thumbTurn = -50;
 
     const Beat beat(seconds);
     if (beat.number % 2 == 0)
-        return {Reaching(indexApart, beat.elapsed - pauseSeconds),
-                Reaching(thumbApart, beat.elapsed - pauseSeconds, squeeze)};
+        return {Reaching(indexApart, beat.elapsed - pauseSeconds, indexTurn),
+                Reaching(thumbApart, beat.elapsed - pauseSeconds, thumbTurn)};
     const float closed = std::min(beat.elapsed / reachSeconds, 1.0f);
-    return {Finger{Between(indexApart, {-20, 340}, closed), true, squeeze * closed},
-            Finger{Between(thumbApart, {-130, 300}, closed), true, squeeze * (1 - closed)}};
+    return {Finger{Between(indexApart, indexClosed, closed), true, indexTurn},
+            Finger{Between(thumbApart, thumbClosed, closed), true, thumbTurn}};
 }
 
 void Hands::Create(NuiContainer& box)

@@ -26,7 +26,7 @@ constexpr std::array<Lesson, Lesson::count> lessons{{
     {MYSTERY_HINT_SECOND_PUZZLE, "MYSTERY_HINT_SECOND_PUZZLE", "lessontext13Mess", usual, RevealButton},
     {TWO_FINGER_SCROLL, "TWO_FINGER_SCROLL", "tutorialtext3Mess", usual, Scroll, PINCH_FOR_MAP},
     {PINCH_FOR_MAP, "PINCH_FOR_MAP", "tutorialtext4Mess", usual, Pinch},
-    {MAP_VIEW_NAVIGATION, "MAP_VIEW_NAVIGATION", "tutorialtext6Mess"},
+    {MAP_VIEW_NAVIGATION, "MAP_VIEW_NAVIGATION", "tutorialtext6Mess", low},
     {HINTS_AND_GOLDEN_GRID, "HINTS_AND_GOLDEN_GRID", "tutorialtext12Mess", usual, PowerUpButtons},
     {PAUSE_BUTTON, "PAUSE_BUTTON", "tutorialtext13Mess", usual, PauseButton},
     {PROGRESS_BUTTON, "PROGRESS_BUTTON", "tutorialtext14Mess", usual, ProgressButton},

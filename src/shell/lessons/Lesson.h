@@ -56,8 +56,8 @@ struct Lesson {
     static constexpr int secondSection = MainSet::firstSection - 1;
 
     // Heights for the box. The lower leaves the middle of the map in view.
-    static constexpr float usualY = -90;
-    static constexpr float lowY = -170;
+    static constexpr float usualY = -110;
+    static constexpr float lowY = -230;
 
     static const Lesson& Of(tutorialid id);
 

@@ -22,7 +22,12 @@ using enum tutorialstatus;
 using Shows = Lesson::Shows;
 
 constexpr float boxStartX = -600;
-constexpr float boxRestX = -60;
+constexpr float boxRestX = 0;
+
+// The text is centred in the white part of the box.
+constexpr float textMiddle = -48;
+constexpr float textScale = 0.48f;
+constexpr float lineHeight = 100 * textScale;
 
 // In the second section.
 constexpr Placement taxi{{3, 1}, {0, 1}};
@@ -64,10 +69,9 @@ void Tutorials::CreateBox()
     NuiControlRenderer& font = Renderers::comp().popupFontRenderer;
 
     tutorialbackground = &NuiPicture::Create("tutorialfadebackground", pictures, {}, "TutorialBox_A.png", 5);
-    tutorialbackground->SetColour(Colours::white.WithAlpha(0.95f));
     tutorialTitle = &NuiText::Create("tutorialTitle", font, {0, 160}, Message("tutorialtext8Mess"), 0.6f,
                                      CurrentPalette().popuptextcol, 4);
-    tutorialtext1 = &NuiFlowingText::Create("tutorialtext1", font, {0, 68}, 460, "", 0.45f, PopupColours::ink, 5);
+    tutorialtext1 = &NuiFlowingText::Create("tutorialtext1", font, {}, 460, "", textScale, PopupColours::ink, 5);
     xButton = &NuiButton::Create("tutorialxbutton", pictures, {205, 130}, "Button_X_An.png", "Button_X_Ap.png", 4);
     xButton->OnClick([this] {
         Sfx::Play("xbutton");
@@ -122,6 +126,7 @@ void Tutorials::Begin(tutorialid lesson)
 
     const Lesson& row = Lesson::Of(lesson);
     tutorialtext1->SetText(Message(PlayMode::comp().kidsMode && !row.kidsText.empty() ? row.kidsText : row.text));
+    tutorialtext1->SetLocalPositionY(textMiddle + lineHeight * static_cast<float>(tutorialtext1->LineCount()) / 2);
     tutorialContainer->SetLocalPositionX(boxStartX);
 }
 
