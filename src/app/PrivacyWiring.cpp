@@ -3,6 +3,7 @@
 #include "ads/analytics/AF.h"
 #include "ads/analytics/AnalyticsEvents.h"
 #include "ads/analytics/FA.h"
+#include "ads/networks/IS.h"
 #include "ads/privacy/ATT.h"
 #include "ads/privacy/PrivacyFlow.h"
 #include "app/App.h"
@@ -63,6 +64,7 @@ void WireMoreGames(const Settings& settings)
 void PrivacyKickoffOnDone()
 {
     CustomInput::comp().SetEnabled(true);
+    IS::comp().Initialise();
 }
 
 Task PrivacyInit()

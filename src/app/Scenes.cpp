@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/AdsWiring.h"
 #include "app/App.h"
 #include "app/PrivacyWiring.h"
 #include "app/ProgressWiring.h"
@@ -107,6 +108,7 @@ void BuildMainScene(App& app)
     Spawn<Example>("Example");
 
     WirePrivacy(app);
+    WireAds(app);
 }
 
 } // namespace

@@ -1,0 +1,131 @@
+#include "app/AdsWiring.h"
+
+#include "ads/Ads.h"
+#include "ads/AppLovinMaxStats.h"
+#include "ads/networks/AMAManager.h"
+#include "ads/networks/CBManager.h"
+#include "ads/networks/IS.h"
+#include "ads/networks/TJManager.h"
+#include "ads/networks/TapjoyAssistant.h"
+#include "ads/networks/VGLManager.h"
+#include "ads/privacy/PrivacyFlow.h"
+#include "ads/waterfall/AdWaterfall.h"
+#include "app/App.h"
+#include "board/Grid.h"
+#include "services/moregames/MoreGames.h"
+#include "shell/Example.h"
+#include "standins/StandInMediation.h"
+#include "standins/StandInOfferwall.h"
+
+namespace qorn {
+namespace {
+
+using namespace Common;
+using namespace Common::Modules;
+
+constexpr int defaultOffer = 3;
+
+// The stand-ins need no network. With a real SDK, this is the device's IsNetworkReachable.
+bool IsOnline()
+{
+    return true;
+}
+
+// The names stand in the order of the enumerators, and the first is the default.
+template <typename Enum>
+Enum ReadChoice(const Settings& settings, const std::string& key, std::initializer_list<std::string_view> names)
+{
+    const std::string name = settings.GetString(key, std::string(*names.begin()));
+    if (const auto found = std::ranges::find(names, name); found != names.end())
+        return static_cast<Enum>(found - names.begin());
+    LogError("The setting \"{}\" cannot be \"{}\"", key, name);
+    return {};
+}
+
+AdvertBehaviour ReadBehaviour(const Settings& settings)
+{
+    return {ReadChoice<AdvertBehaviour::Outcome>(settings, "outcome", {"ready", "noFill", "failure", "earlyClose"}),
+            settings.GetFloat("delaySeconds")};
+}
+
+void SpawnMediation(const Settings& settings)
+{
+    const Settings video = settings.Section("rewardedVideo");
+    StandInMediation::Behaviour behaviour{ReadBehaviour(video), ReadBehaviour(settings.Section("interstitial")),
+                                          ReadBehaviour(settings.Section("banner"))};
+    behaviour.videoSeconds = video.GetFloat("seconds", behaviour.videoSeconds);
+
+    const IS::Settings adapter{.disabled = settings.GetBool("disabled"),
+                               .appKey = settings.GetString("appKey"),
+                               .smartBannerMaxAspectRatio = settings.GetFloat("smartBannerMaxAspectRatio"),
+                               .segments = settings.GetBool("segments")};
+    Spawn<IS>("IS", Spawn<StandInMediation>("StandInMediation", behaviour), adapter, IsOnline,
+              ReadChoice<IS::ConsentSetting>(settings, "consent", {"doNotSet", "setTrue", "setFalse"}));
+}
+
+void SpawnOfferwall(const Settings& settings)
+{
+    auto& sdk =
+        Spawn<StandInOfferwall>("StandInOfferwall", ReadBehaviour(settings), settings.GetInt("offer", defaultOffer));
+    Spawn<TJManager>("TJManager", sdk,
+                     TJManager::Config{.disabled = settings.GetBool("disabled"), .appId = settings.GetString("appId")});
+
+    auto& assistant = Spawn<TapjoyAssistant>("TapjoyAssistant");
+    for (std::string& name : settings.GetStrings("placements", {"offerwall", "MainMenuAfterBootup"}))
+        assistant.AddPlacement(std::move(name));
+}
+
+CBManager::Config ReadChartboost(const Settings& settings)
+{
+    return {.disabled = settings.GetBool("disabled"),
+            .appId = settings.GetString("appId"),
+            .appSignature = settings.GetString("appSignature")};
+}
+
+void SpawnDormantNetworks(App& app, const Settings& settings)
+{
+    Spawn<CBManager>("CBManager", app.Own<CB::NoPlugin>(), ReadChartboost(settings.Section("chartboost")),
+                     ReadChartboost(settings.Section("chartboostAmazonStore")));
+
+    const Settings amazon = settings.Section("amazon");
+    Spawn<AMAManager>("AMAManager", app.Own<AMA::Sdk>(),
+                      AMAManager::Settings{.disabled = amazon.GetBool("disabled"), .key = amazon.GetString("key")});
+
+    const Settings vungle = settings.Section("vungle");
+    Spawn<VGLManager>("VGLManager", app.Own<VGL::Vungle>(),
+                      VGLManager::Settings{.disabled = vungle.GetBool("disabled"),
+                                           .appId = vungle.GetString("appId"),
+                                           .placementId = vungle.GetString("placementId")});
+}
+
+// Where no consent is needed, only the offerwall is told so: it waits to hear either way.
+void PassOnConsent(std::optional<bool> consent, std::optional<bool> subjectToGDPR)
+{
+    TJManager::system().SetUserConsent(consent, subjectToGDPR);
+    if (!consent)
+        return;
+    IS::comp().SetConsent(*consent);
+    VGLManager::system().SetConsent(*consent);
+    CBManager::system().SetConsent(*consent);
+}
+
+} // namespace
+
+void WireAds(App& app)
+{
+    const Settings settings = app.settings.Section("ads");
+    SpawnMediation(settings);
+    SpawnOfferwall(app.settings.Section("offerwall"));
+    SpawnDormantNetworks(app, settings);
+    Spawn<AdWaterfall>("AdWaterfall", IsOnline);
+    Spawn<AppLovinMaxStats>("AppLovinMaxStats");
+
+    auto& ads = Spawn<Ads>("Ads");
+    ads.isCrossPromotionVisible = MoreGames::IsVisible;
+    ads.Listen(PrivacyFlow::comp().onConsentUpdated, PassOnConsent);
+
+    Grid::comp().isInterstitialAvailable = Ads::IsAnInterstitialAdAvailable;
+    Example::comp().showPlacement = [](std::string_view name) { return TJManager::system().ShowPlacement(name); };
+}
+
+} // namespace qorn
