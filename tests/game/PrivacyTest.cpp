@@ -1,6 +1,8 @@
 #include "ads/privacy/PrivacyFlow.h"
 #include "game/PopupTest.h"
 #include "loopback/LoopbackServer.h"
+#include "standins/StandInMediation.h"
+#include "standins/StandInOfferwall.h"
 #include "support/Json.h"
 #include "ui/CustomInput.h"
 #include "ui/canvas/Canvas.h"
@@ -103,7 +105,9 @@ TEST_F(PrivacyTest, ConsentIsPassedOnSurvivesARestartAndCanBeRevokedInTheSetting
     Launch();
     EXPECT_THAT(told, AllOf(Not(IsEmpty()), Each(Told(false, true))));
     Press("allowButton");
-    EXPECT_EQ(told.back(), Told(true, true));
+    EXPECT_EQ(StandInMediation::comp().consent, true);
+    EXPECT_EQ(StandInOfferwall::comp().subjectToGdpr, true);
+    EXPECT_EQ(StandInOfferwall::comp().userConsent, "1");
     EXPECT_TRUE(HasTouch());
 
     ServeCountry("US");
@@ -118,7 +122,8 @@ TEST_F(PrivacyTest, ConsentIsPassedOnSurvivesARestartAndCanBeRevokedInTheSetting
     EXPECT_EQ(flow().ConsentState(), State::ConsentGiven);
     Press("targetedadsnoButton");
     Press("revokeButton");
-    EXPECT_EQ(told.back(), Told(false, false));
+    EXPECT_EQ(StandInMediation::comp().consent, false);
+    EXPECT_EQ(StandInOfferwall::comp().userConsent, "0");
     EXPECT_TRUE(HasTouch());
 
     Launch();
