@@ -9,6 +9,7 @@
 #include "shell/hud/Info.h"
 #include "shell/lessons/Tutorials.h"
 #include "support/TextUtils.h"
+#include "ui/canvas/Canvas.h"
 
 namespace qorn {
 namespace {
@@ -26,7 +27,8 @@ bool IsPuzzleInView()
 bool IsAnythingInTheWay()
 {
     const Popup& popup = Popup::comp();
-    return !popup.IsIdle() || popup.backToMapModeFlag || !Tutorials::comp().IsIdle() || Info::comp().IsPowerUpRunning();
+    return CanvasOverlay::IsModalShowing() || !popup.IsIdle() || popup.backToMapModeFlag ||
+           !Tutorials::comp().IsIdle() || Info::comp().IsPowerUpRunning();
 }
 
 bool PressIfThere(Driver& driver, std::string_view id)
@@ -45,6 +47,13 @@ void AnswerPopup(Driver& driver)
         return;
     if (PopupKind::Of(popup.popupID).closeRule == PopupKind::CloseRule::Ignore || !PressIfThere(driver, "popupxbutton"))
         PressIfThere(driver, "popupbutton");
+}
+
+// A dialog's last button is the one that declines or closes. On the cross-promotion page it would be a tile.
+void AnswerCanvas(Driver& driver)
+{
+    if (const auto buttons = PressableControls(); !buttons.empty() && !PressIfThere(driver, "moreGamesClose"))
+        driver.Tap(buttons.back().pixel);
 }
 
 void AnswerLesson(Driver& driver)
@@ -139,7 +148,9 @@ void Dismiss(Driver& driver)
         if (!driver.WaitUntil(IsAnythingInTheWay, 0.1))
             return;
         driver.Wait(readingSeconds);
-        if (Popup::comp().doingPopup)
+        if (CanvasOverlay::IsModalShowing())
+            AnswerCanvas(driver);
+        else if (Popup::comp().doingPopup)
             AnswerPopup(driver);
         else if (Tutorials::comp().IsShowing())
             AnswerLesson(driver);
