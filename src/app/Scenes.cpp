@@ -2,6 +2,7 @@
 
 #include "app/AdsWiring.h"
 #include "app/App.h"
+#include "app/PanelWiring.h"
 #include "app/PrivacyWiring.h"
 #include "app/ProgressWiring.h"
 #include "board/Grid.h"
@@ -117,7 +118,10 @@ void RegisterScenes(App& app)
 {
     Scenes& scenes = Engine::comp().scenes;
     scenes.Register("Boot", [&app] { BuildBootScene(app); });
-    scenes.Register("Main", [&app] { BuildMainScene(app); });
+    scenes.Register("Main", [&app] {
+        BuildMainScene(app);
+        WirePanel(app);
+    });
 }
 
 } // namespace qorn

@@ -19,7 +19,8 @@ namespace qorn {
 class SceneObject;
 
 // When in the frame Update is called. Tasks run between Game and CameraEvents. Within a stage, the oldest goes first.
-enum class Stage { TouchSnapshot, Controls, Game, CameraEvents, Batches, Never };
+// Intercept is for what lies over everything else, and may take the input away before any other stage reads it.
+enum class Stage { Intercept, TouchSnapshot, Controls, Game, CameraEvents, Batches, Never };
 
 class Component {
 public:

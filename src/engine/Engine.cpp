@@ -28,6 +28,7 @@ void Engine::Step()
 
     scenes.CarryOutLoads(world);
     world.StartNewComponents();
+    world.Update(Stage::Intercept);
     world.Update(Stage::TouchSnapshot);
     world.Update(Stage::Controls);
     world.Update(Stage::Game);

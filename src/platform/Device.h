@@ -7,6 +7,8 @@
 
 namespace qorn {
 
+class DeviceFacts;
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -28,6 +30,8 @@ public:
 
     // Opens an http or https address in the player's browser. Any other is refused.
     virtual bool OpenUrl(const std::string& url) = 0;
+
+    virtual void Describe(DeviceFacts&) const {}
 };
 
 } // namespace qorn

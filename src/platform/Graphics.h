@@ -83,6 +83,8 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 };
 
+class DeviceFacts;
+
 class Graphics {
 public:
     virtual ~Graphics() = default;
@@ -105,6 +107,8 @@ public:
 
     // Draws the list off screen and gives the picture as the bytes of a PNG file; nothing where it cannot.
     virtual std::optional<std::string> Screenshot(const DrawList& list) = 0;
+
+    virtual void Describe(DeviceFacts&) {}
 };
 
 } // namespace qorn

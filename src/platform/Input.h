@@ -3,6 +3,8 @@
 
 #include "platform/Geometry.h"
 
+#include <string>
+#include <variant>
 #include <vector>
 
 namespace qorn {
@@ -19,9 +21,15 @@ struct Touch {
     int tapCount = 1;
 };
 
+enum class EditKey { Left, Right, Up, Down, Home, End, Backspace, Delete, Enter, SelectAll };
+
+// A key that edits, or some typed text.
+using Keystroke = std::variant<EditKey, std::string>;
+
 struct InputFrame {
     std::vector<Touch> touches;
-    bool backPressed = false; // went down in this frame
+    std::vector<Keystroke> keystrokes; // for the developer's control panel alone
+    bool backPressed = false;          // went down in this frame
     bool focused = true;
     bool paused = false; // minimised, or in the background
     bool quitRequested = false;

@@ -7,6 +7,8 @@
 
 namespace qorn {
 
+class DeviceFacts;
+
 class Window {
 public:
     virtual ~Window() = default;
@@ -19,6 +21,12 @@ public:
 
     // Tells the player something that must not wait for the game's own screens, such as trouble with the save.
     virtual void ShowMessage(std::string_view message) = 0;
+
+    // For the developer's control panel. The game keeps its screen size, and is shown letterboxed.
+    virtual void SetFullScreenResolution(PixelSize resolution) = 0;
+    virtual void Describe(DeviceFacts&) const {}
+
+    int targetFrameRate = 60;
 };
 
 } // namespace qorn

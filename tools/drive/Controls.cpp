@@ -2,14 +2,38 @@
 
 #include "drive/Script.h"
 #include "drive/State.h"
+#include "support/panel/ControlPanel.h"
 #include "ui/Inspection.h"
 
 namespace qorn {
 namespace {
 
+// While it is open, the control panel covers all else.
+const Common::Support::ControlPanel* OpenPanel()
+{
+    const auto* panel = Common::Support::ControlPanel::instance();
+    return panel && panel->visible() ? panel : nullptr;
+}
+
+std::vector<PressableControl> ReachableControls()
+{
+    if (!OpenPanel())
+        return PressableControls();
+    std::vector<PressableControl> controls;
+    for (const auto& item : OpenPanel()->Items())
+        if (item.pressable)
+            controls.push_back({item.text, item.pixel});
+    return controls;
+}
+
 StateValue Texts(const Driver&)
 {
     StateValue texts = StateValue::array();
+    if (OpenPanel()) {
+        for (const auto& item : OpenPanel()->Items())
+            texts.push_back(item.text);
+        return texts;
+    }
     for (const VisibleText& visible : VisibleTexts())
         texts.push_back(visible.text);
     return texts;
@@ -18,7 +42,7 @@ StateValue Texts(const Driver&)
 StateValue ControlIds(const Driver&)
 {
     StateValue ids = StateValue::array();
-    for (const PressableControl& control : PressableControls())
+    for (const PressableControl& control : ReachableControls())
         ids.push_back(control.id);
     return ids;
 }
@@ -39,7 +63,7 @@ constexpr StateKey keys[] = {{"texts", Texts}, {"controls", ControlIds}};
 
 std::optional<Vec2> FindControl(std::string_view id, int nth)
 {
-    for (const PressableControl& control : PressableControls())
+    for (const PressableControl& control : ReachableControls())
         if (control.id == id && --nth == 0)
             return control.pixel;
     return std::nullopt;

@@ -47,9 +47,9 @@ struct Driver::Session {
 };
 
 Driver::Driver(const Options& options, std::ostream& output)
-    : settings(options.settingsFile ? Settings::Load(*options.settingsFile) : Settings()), output(output),
-      temporaryFolder(options.dataFolder ? std::nullopt : std::make_optional<TemporaryFolder>()),
-      dataFolder(options.dataFolder ? *options.dataFolder : temporaryFolder->path), developer(options.developer),
+    : settings(options.settingsFile ? Settings::Load(*options.settingsFile) : Settings()), developer(options.developer),
+      output(output), temporaryFolder(options.dataFolder ? std::nullopt : std::make_optional<TemporaryFolder>()),
+      dataFolder(options.dataFolder ? *options.dataFolder : temporaryFolder->path),
       listener([this](LogLevel level, std::string_view message) {
           if (level == LogLevel::Error)
               errors.emplace_back(message);

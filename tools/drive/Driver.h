@@ -69,6 +69,7 @@ public:
     SilentAudio audio;
     FixedDevice device;
     Settings settings; // read at each start
+    bool developer;    // likewise
     std::vector<std::string> errors;
     std::ostream& output;
 
@@ -80,7 +81,6 @@ private:
 
     const std::optional<TemporaryFolder> temporaryFolder;
     const std::filesystem::path dataFolder;
-    const bool developer;
     const LogListener listener;
     OffscreenGraphics graphics{window};
     std::unique_ptr<Session> session;

@@ -6,10 +6,7 @@ namespace qorn {
 namespace {
 
 constexpr std::array families = {
-    DeviceCommands,
-    StateCommands,
-    ControlCommands,
-    PlayCommands,
+    DeviceCommands, StateCommands, ControlCommands, PanelCommands, PlayCommands,
 };
 
 const Command& FindCommand(std::string_view name)

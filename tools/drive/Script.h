@@ -18,6 +18,7 @@ struct Command {
 std::span<const Command> DeviceCommands();
 std::span<const Command> StateCommands();
 std::span<const Command> ControlCommands();
+std::span<const Command> PanelCommands();
 std::span<const Command> PlayCommands();
 
 // Stops at the first command that cannot be done, with a DriveError that gives its line.

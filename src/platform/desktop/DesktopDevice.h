@@ -13,6 +13,7 @@ public:
     std::vector<std::vector<std::uint8_t>> PhysicalAddresses() const override;
     bool IsNetworkReachable() const override;
     bool OpenUrl(const std::string& url) override;
+    void Describe(DeviceFacts& facts) const override;
 };
 
 } // namespace qorn

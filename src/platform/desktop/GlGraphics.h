@@ -13,6 +13,7 @@ public:
     std::shared_ptr<Texture> AdoptTexture(Mipmaps mipmaps) override;
     std::shared_ptr<Texture> LoadTexture(std::string bytes, TextureFilter filter) override;
     std::optional<std::string> Screenshot(const DrawList& list) override;
+    void Describe(DeviceFacts& facts) override;
 
 protected:
     // `decoding` says whether a PNG is decoded at once on another thread, or when it is first drawn.

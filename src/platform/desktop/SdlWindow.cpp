@@ -10,8 +10,25 @@
 namespace qorn {
 namespace {
 
-constexpr double frameSeconds = 1.0 / 60;
 constexpr double minimisedFrameSeconds = 0.2;
+
+constexpr std::pair<SDL_Keycode, EditKey> editKeys[] = {
+    {SDLK_LEFT, EditKey::Left},           {SDLK_RIGHT, EditKey::Right},   {SDLK_UP, EditKey::Up},
+    {SDLK_DOWN, EditKey::Down},           {SDLK_HOME, EditKey::Home},     {SDLK_END, EditKey::End},
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_RETURN, EditKey::Enter},
+};
+
+std::optional<Keystroke> ToKeystroke(const SDL_Keysym& key)
+{
+    if ((key.mod & KMOD_CTRL) && key.sym == SDLK_a)
+        return EditKey::SelectAll;
+    if ((key.mod & KMOD_CTRL) && key.sym == SDLK_v)
+        return std::string(std::unique_ptr<char, void (*)(void*)>(SDL_GetClipboardText(), SDL_free).get());
+    for (const auto& [code, editKey] : editKeys)
+        if (code == key.sym)
+            return editKey;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -21,13 +38,15 @@ SdlWindow::SdlWindow(const Clock& clock, std::optional<PixelSize> size, bool dev
 {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_StopTextInput();
+    if (!developer)
+        SDL_StopTextInput();
     SDL_GL_SetSwapInterval(1);
 }
 
 void SdlWindow::Poll(InputFrame& input)
 {
     input.backPressed = false;
+    input.keystrokes.clear();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event, input);
     input.paused = minimised;
@@ -41,9 +60,18 @@ void SdlWindow::ShowMessage(std::string_view message)
     tracker.CancelAll();
 }
 
+void SdlWindow::SetFullScreenResolution(PixelSize resolution)
+{
+    const SDL_DisplayMode wanted{.w = resolution.width, .h = resolution.height};
+    if (SDL_SetWindowDisplayMode(surface.Handle(), &wanted) != 0 ||
+        SDL_SetWindowFullscreen(surface.Handle(), SDL_WINDOW_FULLSCREEN) != 0)
+        LogWarning("The screen cannot show {}x{}: {}", resolution.width, resolution.height, SDL_GetError());
+}
+
 void SdlWindow::WaitForNextFrame()
 {
     const double now = clock.RealTime();
+    const double frameSeconds = 1.0 / targetFrameRate;
     const double oneFrameLate = now - frameSeconds; // more than that is never caught up
     nextFrameTime = std::max(nextFrameTime + (minimised ? minimisedFrameSeconds : frameSeconds), oneFrameLate);
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - now));
@@ -62,6 +90,7 @@ void SdlWindow::Handle(const SDL_Event& event, InputFrame& input)
     case SDL_WINDOWEVENT: HandleWindow(event.window, input); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(event.key, input); break;
+    case SDL_TEXTINPUT: input.keystrokes.emplace_back(event.text.text); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(event.tfinger); break;
@@ -81,9 +110,11 @@ void SdlWindow::Handle(const SDL_Event& event, InputFrame& input)
 
 void SdlWindow::HandleKey(const SDL_KeyboardEvent& key, InputFrame& input)
 {
+    const bool down = key.state == SDL_PRESSED;
+    if (std::optional<Keystroke> stroke = developer && down ? ToKeystroke(key.keysym) : std::nullopt)
+        input.keystrokes.push_back(std::move(*stroke));
     if (key.repeat)
         return;
-    const bool down = key.state == SDL_PRESSED;
     switch (key.keysym.sym) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: input.backPressed |= down; break;

@@ -16,14 +16,16 @@ namespace qorn {
 
 class SdlWindow : public Window {
 public:
-    // For a developer, F12 stands for three fingers.
+    // For a developer, F12 stands for three fingers, and what is typed is passed on.
     SdlWindow(const Clock& clock, std::optional<PixelSize> size, bool developer);
 
     PixelSize ScreenSize() const override { return screenSize; }
     void Poll(InputFrame& input) override;
     void ShowMessage(std::string_view message) override;
+    void SetFullScreenResolution(PixelSize resolution) override;
+    void Describe(DeviceFacts& facts) const override;
 
-    // Keeps the game to sixty frames a second, with or without vsync, and to a few while it is minimised.
+    // Keeps the game to its target frame rate, with or without vsync, and to a few frames while it is minimised.
     void WaitForNextFrame();
 
     bool IsMinimised() const { return minimised; }

@@ -9,6 +9,7 @@ void ManualWindow::Poll(InputFrame& input)
 {
     input = next;
     next.touches.clear();
+    next.keystrokes.clear();
     next.backPressed = false;
 }
 

@@ -31,14 +31,16 @@ private:
     LocalTime start = DateTime{.year = 2027, .month = 1, .day = 4, .hour = 9}.ToLocalTime();
 };
 
-// Reports `next` as each frame's input. The touches and the back key count for one frame only.
+// Reports `next` as each frame's input. The touches and the keys count for one frame only.
 class ManualWindow : public Window {
 public:
     PixelSize ScreenSize() const override { return size; }
     void Poll(InputFrame& input) override;
+    void SetFullScreenResolution(PixelSize wanted) override { resolution = wanted; }
     void ShowMessage(std::string_view message) override { messages.emplace_back(message); }
 
     PixelSize size{683, 1024};
+    std::optional<PixelSize> resolution;
     InputFrame next;
     std::vector<std::string> messages;
 };
