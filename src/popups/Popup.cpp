@@ -4,6 +4,7 @@
 #include "board/Grid.h"
 #include "board/Titles.h"
 #include "engine/Engine.h"
+#include "popups/OwedRewards.h"
 #include "popups/PopupPage.h"
 #include "popups/pages/Pages.h"
 #include "progress/Achievements.h"
@@ -35,6 +36,7 @@ void Popup::Create(NuiRoot& root)
     controls = std::make_unique<PopupControls>(root);
     banner.Create(root);
     BindButtons();
+    Spawn<OwedRewards>("OwedRewards");
     InstallPages(*this);
 }
 

@@ -115,7 +115,6 @@ public:
     // What pages of different families, and the outside services, tell one another.
     int whichTrophySet = 0;
     bool setSpecialBackgroundFlag = false; // the next page of a trophy set celebrates
-    int questGroup = 0;                    // the group of quests just finished
     bool tryProductsAgain = false;         // the store has answered since the popup started
     bool advertforTokens = false;          // the video now showing pays a token, and not coins
     bool AdClickedStatus = false;          // whether a rewarded video was available when one was last asked for

@@ -277,7 +277,6 @@ private:
         Chest& chest = ui.chest;
         chest.control =
             Pictures("TreasureChestPicture", overlay, {0, -10}, {"TreasureChest_Ac.png", "TreasureChest_Ao.png"});
-        chest.control->SetColour({0, 0.47f, 0.83f});
         chest.bubble = Picture("TreasureBoxBubble", chest.control, {-160, 70}, "SectionRewardBubble.png");
         chest.amount = Line("TreasureBoxBubbleText1", chest.bubble, {0, 70}, 0.95f, Colours::yellow);
         chest.unit = Line("TreasureBoxBubbleText2", chest.bubble, {0, -6}, 0.45f, Colours::yellow);

@@ -1,5 +1,7 @@
 #include "popups/PopupPage.h"
 
+#include "ads/analytics/AnalyticsEvents.h"
+#include "engine/Engine.h"
 #include "progress/PlayerProgress.h"
 
 #include <fmt/format.h>
@@ -89,6 +91,12 @@ void PopupPage::Statistic(int row, std::string_view label, std::string_view valu
     Edit(line.label).Says(label).Tint(colour).Fit(room)->SetHidden(false);
 }
 
+void PopupPage::PlaceStatistic(int row, float y)
+{
+    Edit(ui.stats.at(row).label).Y(y);
+    Edit(ui.stats.at(row).data).Y(y);
+}
+
 void PopupPage::PageArrows(int page, int pageCount)
 {
     Text(2, fmt::format("{} {}/{}", Message("pageMess"), page, pageCount)).Scale(0.42f).Middle(footY);
@@ -123,6 +131,11 @@ float PopupPage::Flash() const
     return static_cast<float>(std::min(step, 31 - step)) / 24 + 0.3f;
 }
 
+float PopupPage::Wave(double rate)
+{
+    return static_cast<float>(std::sin(rate * Time().time));
+}
+
 void PopupPage::FadeInContinue(float from, float y)
 {
     if (popup.popupTimer <= from)
@@ -155,6 +168,21 @@ std::string PopupPage::Coins(int amount)
 std::string PopupPage::Cost(int coins)
 {
     return fmt::format("{} {}", Message("costMess"), Coins(coins));
+}
+
+std::string PopupPage::Tokens(int amount)
+{
+    return fmt::format("{} {}", amount, Message(amount == 1 ? "tokenMess" : "tokensMess"));
+}
+
+std::string PopupPage::Quoted(std::string_view name)
+{
+    return fmt::format("'{}'", name);
+}
+
+void PopupPage::Report(flurryEvent event)
+{
+    AnalyticsEvents::setUpFlurryAnalyticsEvent(event);
 }
 
 } // namespace qorn

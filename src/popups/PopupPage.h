@@ -23,6 +23,8 @@
 
 namespace qorn {
 
+enum class flurryEvent;
+
 class PopupPage {
 public:
     virtual ~PopupPage() = default;
@@ -68,6 +70,7 @@ protected:
     Placed<NuiMultiPicture> Sticker(const PopupControls::Sticker& sticker, std::string_view caption);
     Placed<NuiPicture> StatusLevel(int level); // the panel that names the player's rank
     void Statistic(int row, std::string_view label, std::string_view value, Colour colour = PopupColours::statistic);
+    void PlaceStatistic(int row, float y);
 
     // These use text 2, at the foot of the page.
     void PageArrows(int page, int pageCount);
@@ -84,6 +87,9 @@ protected:
     // The alpha of a highlighted control: a triangle wave over the popup's timer.
     float Flash() const;
 
+    // The sine of the game's time, at so many radians a second.
+    static float Wave(double rate);
+
     // Shows the Continue button from that moment on, fading it in. For Wait.
     void FadeInContinue(float from, float y);
 
@@ -93,8 +99,12 @@ protected:
     // True when the player has that many coins. Otherwise it goes to the page that offers more.
     bool CanAfford(int coins);
 
-    static std::string Coins(int amount); // "50 Coins"
-    static std::string Cost(int coins);   // "Cost: 50 Coins"
+    static std::string Coins(int amount);  // "50 Coins"
+    static std::string Cost(int coins);    // "Cost: 50 Coins"
+    static std::string Tokens(int amount); // "1 Token", "2 Tokens"
+    static std::string Quoted(std::string_view name);
+
+    static void Report(flurryEvent event); // to analytics
 
     Popup& popup;
     PopupControls& ui;

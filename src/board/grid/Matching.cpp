@@ -2,6 +2,7 @@
 #include "board/Grid.h"
 
 #include "board/Words.h"
+#include "popups/OwedRewards.h"
 #include "popups/Popup.h"
 #include "progress/Achievements.h"
 #include "progress/PlayerProgress.h"
@@ -108,8 +109,11 @@ bool FindWord(const ListedWord& entry, WordDirectionType direction, std::optiona
     if (PlayMode::comp().goMode) {
         SeeIfLevelBeaten(entry.puzzleNum);
     } else {
-        if (!entry.IsSecret() && player.IsSectionComplete(entry.puzzleNum))
+        if (!entry.IsSecret() && player.IsSectionComplete(entry.puzzleNum)) {
+            if (PlayMode::comp().IsMain())
+                OwedRewards::comp().EarnForSection(entry.puzzleNum);
             Celebrate(entry, popupid::THEMED_SECTION_BEATEN, QuestType::COMPLETETHEMEDSECTION);
+        }
         if (finger)
             FlyCoins(coins, *finger);
     }

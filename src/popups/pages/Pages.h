@@ -11,6 +11,12 @@ void InstallProfilePages(Popup& popup);
 void InstallQuestPages(Popup& popup);
 void InstallTrophyPages(Popup& popup);
 void InstallAchievementPages(Popup& popup);
+void InstallFindPages(Popup& popup);
+void InstallQuestBeatenPage(Popup& popup);
+void InstallPowerUpPages(Popup& popup);
+void InstallChestPages(Popup& popup);
+void InstallDailyRewardPages(Popup& popup);
+void InstallTimePages(Popup& popup);
 
 inline void InstallPages(Popup& popup)
 {
@@ -20,6 +26,12 @@ inline void InstallPages(Popup& popup)
     InstallQuestPages(popup);
     InstallTrophyPages(popup);
     InstallAchievementPages(popup);
+    InstallFindPages(popup);
+    InstallQuestBeatenPage(popup);
+    InstallPowerUpPages(popup);
+    InstallChestPages(popup);
+    InstallDailyRewardPages(popup);
+    InstallTimePages(popup);
 }
 
 } // namespace qorn
