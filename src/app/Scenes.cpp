@@ -5,6 +5,7 @@
 #include "app/PanelWiring.h"
 #include "app/PrivacyWiring.h"
 #include "app/ProgressWiring.h"
+#include "app/ServicesWiring.h"
 #include "board/Grid.h"
 #include "board/Titles.h"
 #include "board/Words.h"
@@ -110,6 +111,7 @@ void BuildMainScene(App& app)
 
     WirePrivacy(app);
     WireAds(app);
+    WireServices(app);
 }
 
 } // namespace

@@ -70,10 +70,12 @@ public:
     Signal<int> OnReceivedUnreadMessageCountEvent;
     Signal<int> OnReceivedInAppNotificationCountEvent;
     Signal<const std::string& /*path*/> OnClickedAttachmentEvent;
-    Signal<const std::string& /*content*/, const std::string& /*name*/, int /*openings*/> OnClickedJsonAttachmentEvent;
     Signal<const std::string&> OnNewConversationStartedEvent;
     Signal<const std::string&> OnUserRepliedToConversationEvent;
     Signal<> OnConversationEndedEvent;
+
+    // While it is unset, attachments are neither read nor counted.
+    std::function<void(const std::string& content, const std::string& name, int openings)> OnClickedJsonAttachmentEvent;
 
 private:
     using Screen = SupportDeskSdk::Screen;

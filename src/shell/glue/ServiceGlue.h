@@ -96,8 +96,6 @@ private:
     Task IAPInit();
     Task CBandFAAInit();
     Task FAABootStuff();
-    Task PrivacyInit();
-    void PrivacyKickoffOnDone();
     void seeIfRefreshRewardAds();
 };
 

@@ -1,0 +1,65 @@
+#include "services/OfferwallEarnings.h"
+
+#include "ads/networks/TJManager.h"
+#include "platform/Log.h"
+#include "progress/PlayerProgress.h"
+
+namespace qorn {
+namespace {
+
+// An offer is often settled some time after the wall has closed.
+constexpr std::array secondsBetweenEnquiries{3.0f, 10.0f, 20.0f};
+
+void RememberPaid(int amount)
+{
+    Player().SetLastTapjoyAmount(amount);
+    Player().ForcePrefsSave();
+    Player().SaveProgress();
+}
+
+} // namespace
+
+void OfferwallEarnings::Awake()
+{
+    Listen(wall.onPlacementClosed, [this](const std::string&) {
+        wall.RequestCurrencyBalance();
+        StartTask(RequestTJPoints());
+    });
+    Listen(wall.onCurrencyBalanceReceived, [this](bool success, const std::string&, int balance) {
+        if (success)
+            Credit(balance);
+    });
+    Listen(wall.onCurrencySpent, [](bool success) {
+        if (success)
+            RememberPaid(0);
+    });
+}
+
+Task OfferwallEarnings::RequestTJPoints()
+{
+    int enquiry = 1;
+    for (const float seconds : secondsBetweenEnquiries) {
+        co_await Seconds(seconds);
+        LogInfo("REQUEST TJ POINTS {}", ++enquiry);
+        while (!wall.RequestCurrencyBalance())
+            co_await NextFrame();
+    }
+}
+
+void OfferwallEarnings::Credit(int balance)
+{
+    // There is no telling whether a balance that comes during a spend was read before it or after.
+    if (wall.isSpendingCurrency)
+        return;
+
+    PlayerProgress& player = Player();
+    balance = std::clamp(balance, 0, PlayerRecord::maxCount);
+    if (balance > player.LastTapjoyAmount)
+        player.SetTokens(std::min(player.Tokens + balance - player.LastTapjoyAmount, PlayerRecord::maxCount));
+    if (balance != player.LastTapjoyAmount)
+        RememberPaid(balance);
+    if (balance > 0)
+        wall.SpendCurrency(balance);
+}
+
+} // namespace qorn

@@ -1,0 +1,83 @@
+#include "standins/StandInNotifications.h"
+
+#include "engine/Engine.h"
+#include "support/FileHelper.h"
+#include "support/Json.h"
+
+namespace qorn {
+namespace {
+
+std::filesystem::path ScheduleFile()
+{
+    return Host().dataFolder / "stand-in-notifications.json";
+}
+
+} // namespace
+
+void StandInNotifications::Awake()
+{
+    if (const auto text = Toolbox::FileHelper::LoadText(ScheduleFile()))
+        schedule = Toolbox::JsonHelper::DeserializeJson<std::vector<Scheduled>>(*text).value_or(schedule);
+    StartTask(Watch());
+}
+
+Task StandInNotifications::Watch()
+{
+    for (;;) {
+        AnnounceWhatIsDue();
+        WriteIfChanged();
+        co_await RealSeconds(1);
+    }
+}
+
+void StandInNotifications::AnnounceWhatIsDue()
+{
+    const std::int64_t now = Host().clock.Now().time_since_epoch().count();
+    for (Scheduled& each : schedule) {
+        if (each.due > now)
+            continue;
+        LogInfo("Stand-in notification: \"{}\", \"{}\"", each.title, each.text);
+        changed = true;
+        if (each.interval > 0)
+            each.due += ((now - each.due) / each.interval + 1) * each.interval;
+    }
+    std::erase_if(schedule, [now](const Scheduled& each) { return each.due <= now; });
+}
+
+void StandInNotifications::WriteIfChanged()
+{
+    if (std::exchange(changed, false))
+        Toolbox::FileHelper::SaveText(ScheduleFile(), Toolbox::JsonHelper::SerializeObject(schedule, true));
+}
+
+int StandInNotifications::Send(const AndroidNotification& notification, const std::string&)
+{
+    CheckAvailable();
+    const std::chrono::milliseconds interval = notification.repeatInterval.value_or(std::chrono::seconds(0));
+    schedule.push_back(
+        {notification.title, notification.text, notification.fireTime.time_since_epoch().count(), interval.count()});
+    changed = true;
+    return ++lastId;
+}
+
+void StandInNotifications::CancelAllScheduled()
+{
+    CheckAvailable();
+    changed |= !schedule.empty();
+    schedule.clear();
+}
+
+// A line of the log cannot be tapped.
+std::optional<AndroidNotification> StandInNotifications::OpeningNotification()
+{
+    CheckAvailable();
+    return std::nullopt;
+}
+
+void StandInNotifications::CheckAvailable() const
+{
+    if (!available)
+        throw std::runtime_error("Notifications are not available");
+}
+
+} // namespace qorn
