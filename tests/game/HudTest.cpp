@@ -7,6 +7,7 @@
 #include "shell/lessons/Tutorials.h"
 #include "support/ConfigHandler.h"
 #include "support/Data.h"
+#include "ui/Inspection.h"
 
 namespace qorn {
 namespace {
@@ -63,10 +64,12 @@ TEST_F(HudTest, CountersReadPlainly)
 TEST_F(HudTest, HintAsksOnceThenCostsCoinsExceptInTheFirstSection)
 {
     StartFirstSection();
-    Run("press hintButton\nwait 0.5\nexpect popup \"USE_HINT\"\nexpect wordsFound 0\nback\nwait 0.1");
-    Player().ShowHintPopup = true;
-    EXPECT_EQ(Hint(), 0);
+    Run("press hintButton\nwait 0.5\nexpect popup \"USE_HINT\"\nexpect wordsFound 0");
+    Run("press popupbutton#2\nwait 1");
     EXPECT_TRUE(List().front().IsFound());
+    Hint();
+    Run("expect wordsFound 2");
+    EXPECT_EQ(Player().TotalCoinsSpent, 0);
 
     StartSecondSection();
     const auto left = WordsLeft();
@@ -185,6 +188,10 @@ TEST_F(HudTest, RevealIsOfferedOnlyWhereThereAreMysteryWords)
     StartSecondSection();
     Run("press goldengridButton\nwait 0.5\nexpect popup \"REVEAL_MYSTERY_WORDS\"");
     EXPECT_EQ(Hud().goldengridcost, WordsLeft());
+    Run("press popupbutton#2\ndismiss");
+    EXPECT_EQ(Player().TotalCoinsSpent, Player().costpermysteryreveal);
+    EXPECT_THAT(VisibleTexts(), testing::Contains(testing::Field(&VisibleText::text, "TAXI")));
+    EXPECT_FALSE(FindControl("goldengridButton")) << "it is not sold twice";
 }
 
 TEST_F(HudTest, GoldenGridFindsEverythingInViewWhileTheControlsAreOff)
