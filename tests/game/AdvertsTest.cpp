@@ -1,0 +1,201 @@
+#include "ads/Ads.h"
+#include "ads/networks/TJManager.h"
+#include "ads/waterfall/AdWaterfall.h"
+#include "drive/Controls.h"
+#include "game/BoardTest.h"
+#include "harness/Tables.h"
+#include "standins/StandInMediation.h"
+#include "standins/StandInOfferwall.h"
+#include "support/Data.h"
+#include "ui/Inspection.h"
+
+namespace qorn {
+namespace {
+
+using Outcome = AdvertBehaviour::Outcome;
+
+// The shipped configuration, with some of its switches on.
+struct SwitchedConfig : DownloadedTexts {
+    std::optional<std::string> GetVersion() const override { return {}; }
+    std::optional<std::string> GetText(std::string_view name) const override
+    {
+        if (!name.starts_with("config"))
+            return {};
+        std::string table = ShippedTable(name);
+        for (const std::string& key : switches)
+            table = WithCell(table, key, 1, "1");
+        return table;
+    }
+
+    std::vector<std::string> switches;
+};
+
+class AdvertsTest : public BoardTest {
+protected:
+    ~AdvertsTest() override { driver.Stop(); }
+
+    // Up to the start menu, with the networks started and the first section complete if `beaten`.
+    void Launch(std::vector<std::string> switches, bool beaten = true)
+    {
+        StartWith([&](PlayerProgress& player) {
+            if (beaten)
+                Complete(player, first);
+            player.MiniPuzzlesLocked.reset(first + 1);
+        });
+        config.switches = std::move(switches);
+        driver.Restart();
+        Data::comp().downloaded = &config;
+        Run("wait 4");
+    }
+
+    static std::optional<Rect> Find(std::string_view text)
+    {
+        for (const VisibleText& visible : VisibleTexts())
+            if (visible.text == text)
+                return visible.pixels;
+        return {};
+    }
+
+    static std::optional<Rect> Banner() { return Find("Placeholder banner advert"); }
+
+    SwitchedConfig config;
+};
+
+TEST_F(AdvertsTest, AsShippedThereAreOnlyVideosAndTheyNeedNoNetwork)
+{
+    driver.device.networkReachable = false;
+    Launch({});
+    Enter("mainmenubutton");
+    Run("wait 6");
+    EXPECT_TRUE(Ads::IsAVideoAdAvailable());
+    EXPECT_FALSE(Ads::IsAnInterstitialAdAvailable());
+    EXPECT_FALSE(Banner());
+}
+
+TEST_F(AdvertsTest, AVideoThatStartsEndsOnceHoweverItGoes)
+{
+    const struct {
+        const char* settings;
+        const char* script;
+        int ends;
+        bool completed;
+    } cases[] = {
+        {R"({})", "wait 3.2", 1, true},
+        {R"({"seconds": 30})", "wait 1\npress advertClose", 1, false},
+        {R"({"seconds": 30})", "wait 1\nback", 1, false},
+        {R"({"outcome": "earlyClose"})", "", 1, false},
+        {R"({"outcome": "failure"})", "", 1, false},
+        {R"({"outcome": "noFill"})", "", 0, false},
+        {R"({"delaySeconds": 60})", "", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", c.settings, c.script));
+        UseSettings(fmt::format(R"({{"ads": {{"rewardedVideo": {}}}}})", c.settings));
+        Run("restart\nwait 4");
+        int ends = 0;
+        bool completed = false;
+        Ads::comp().videoAdPlayed = [&ends] { ++ends; };
+        const Connection heard = Common::AdWaterfall::comp().OnDidShowRewardedVideoEvent.Connect(
+            [&completed](int, auto, bool whole) { completed = whole; });
+
+        EXPECT_EQ(Ads::ShowAVideoAd(), c.ends > 0);
+        Run(c.script);
+        Run("wait 2");
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(completed, c.completed);
+        EXPECT_EQ(Ads::IsAVideoAdAvailable(), c.ends > 0);
+        EXPECT_TRUE(FindControl("mainmenubutton"));
+    }
+}
+
+TEST_F(AdvertsTest, TheBannerKeepsClearOfTheControlsAndGivesWay)
+{
+    Launch({"IronSourceBannersOn"}, false);
+    Enter("mainmenubutton");
+    Run("wait 6");
+    EXPECT_FALSE(Banner()) << "before the first section is complete";
+
+    Launch({"IronSourceBannersOn"});
+    const auto expectClearBanner = [] {
+        ASSERT_TRUE(Banner());
+        for (const PressableControl& control : PressableControls())
+            EXPECT_FALSE(Banner()->Contains(control.pixel)) << control.id;
+    };
+    Run("wait 4");
+    expectClearBanner();
+    Enter("mainmenubutton");
+    expectClearBanner();
+    PlaySection(first + 1);
+    expectClearBanner();
+
+    ASSERT_TRUE(Ads::ShowAVideoAd());
+    driver.Step(2);
+    EXPECT_FALSE(Banner());
+    Run("wait 4");
+    EXPECT_TRUE(Banner());
+
+    Player().SetNoAdverts();
+    driver.Step(2);
+    EXPECT_FALSE(Banner());
+}
+
+TEST_F(AdvertsTest, ADelayedInterstitialAlwaysCallsBack)
+{
+    Launch({"IronSourceInterstitialOn"});
+    std::string called;
+    const auto show = [&called](char name) {
+        Ads::comp().StartTask(
+            ChartBoostAssistant::ShowCBInterstitialAfterSmallDelay([&called, name] { called += name; }));
+    };
+
+    show('a');
+    Run("wait 0.5");
+    show('b');
+    Run("wait 5");
+    EXPECT_EQ(called, "");
+    StandInMediation::comp().behaviour.interstitial.outcome = Outcome::NoFill;
+    Run("press advertClose\nwait 2");
+    EXPECT_EQ(called, "b");
+
+    show('c');
+    Run("wait 1");
+    EXPECT_EQ(called, "bc");
+}
+
+TEST_F(AdvertsTest, ThePlayersAnswerReachesTheNetworksBeforeTheyStart)
+{
+    UseSettings(R"({"privacy": {"standInCountry": "DE"}})");
+    Run("wait 4");
+    EXPECT_FALSE(Ads::IsAVideoAdAvailable());
+    EXPECT_EQ(StandInMediation::comp().metaData["do_not_sell"], "true");
+    EXPECT_EQ(StandInOfferwall::comp().userConsent, "0");
+
+    for (const char* script : {"press allowButton\nwait 1", "restart\nwait 4"}) {
+        Run(script);
+        EXPECT_TRUE(Ads::IsAVideoAdAvailable());
+        EXPECT_EQ(StandInMediation::comp().consent, true);
+        EXPECT_EQ(StandInMediation::comp().metaData["do_not_sell"], "false");
+        EXPECT_EQ(StandInOfferwall::comp().userConsent, "1");
+        EXPECT_EQ(StandInOfferwall::comp().subjectToGdpr, true);
+    }
+}
+
+TEST_F(AdvertsTest, TheOfferwallWaitsForTheCountryThenGreetsOnceAndPaysOnce)
+{
+    Launch({"TapjoyOn"});
+    Run("wait 10");
+    EXPECT_FALSE(StandInOfferwall::comp().IsConnected());
+
+    UseSettings(R"({"privacy": {"standInCountry": "US-NY"}, "offerwall": {"offer": 7}})");
+    Run("restart\nwait 4\npress acceptButton");
+    Launch({"TapjoyOn"});
+    const int tokens = Player().Tokens;
+    ASSERT_TRUE(driver.WaitUntil([] { return Find("Placeholder offerwall").has_value(); }, 20));
+    Run("press offerwallEarn\nwait 40");
+    EXPECT_EQ(Player().Tokens, tokens + 7);
+    EXPECT_EQ(StandInOfferwall::HeldBalance(), 0);
+    EXPECT_FALSE(TJManager::system().isShowingPlacement);
+}
+
+} // namespace
+} // namespace qorn
