@@ -35,6 +35,13 @@ bool Settle(const IAP::Transaction& transaction)
     return true;
 }
 
+// The page that waits for a purchase grants it in the frame after the store's answer.
+Task SettleOnceGranted(IAP::Transaction transaction)
+{
+    co_await NextFrame();
+    Settle(transaction);
+}
+
 // Saved at once, so that the grant and its settlement reach storage together.
 void GrantPack(const ExchangeData& pack)
 {
@@ -66,9 +73,9 @@ void GoogleIAPHelper::Awake()
 {
     IAPSystem& store = IAPManager::system();
     Listen(store.OnOtherTransactionEvent, std::bind_front(&GoogleIAPHelper::OnRestorePurchases, this));
-    Listen(store.onPurchase, [](IAP::PurchaseResult, const std::string&, const auto& transaction) {
+    Listen(store.onPurchase, [this](IAP::PurchaseResult, const std::string&, const auto& transaction) {
         if (transaction)
-            Settle(*transaction);
+            StartTask(SettleOnceGranted(*transaction));
     });
 }
 

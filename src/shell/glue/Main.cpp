@@ -62,6 +62,7 @@ void Main::VungleInit()
     using enum VGL::Gender;
     const int gender = Player().VungleGender;
     const int age = Player().VungleAge;
+    LogInfo("[VGL] Gender {}, age {}", gender, age);
     VGLManager::system().Init(Host().device.UniqueIdentifier(),
                               gender == 0   ? Unknown
                               : gender == 1 ? Male
@@ -79,10 +80,10 @@ Task Main::TapJoyInit()
 bool Main::ShowRewardScreenVideo(int tokens)
 {
     rewardscreenrewardedadTokensToGive = tokens;
-    rewardscreenrewardedad = true;
+    const bool wasShowing = std::exchange(rewardscreenrewardedad, true);
     if (Ads::ShowAVideoAd())
         return true;
-    rewardscreenrewardedad = false;
+    rewardscreenrewardedad = wasShowing;
     return false;
 }
 
