@@ -69,6 +69,14 @@ std::optional<Vec2> FindControl(std::string_view id, int nth)
     return std::nullopt;
 }
 
+bool PressIfThere(Driver& driver, std::string_view id)
+{
+    const std::optional<Vec2> position = FindControl(id);
+    if (position)
+        driver.Tap(*position);
+    return position.has_value();
+}
+
 void PressControl(Driver& driver, std::string_view id, int nth)
 {
     const std::optional<Vec2> position = FindControl(id, nth);

@@ -138,8 +138,7 @@ void Driver::Tap(Vec2 position)
 
 void Driver::Hold(Vec2 position, double seconds)
 {
-    Start();
-    fingers.Press(TouchTracker::mouse, position);
+    PutFingerDown(position);
     Wait(seconds);
     fingers.Release(TouchTracker::mouse);
     StepUntilFingersAreUp();
@@ -147,8 +146,7 @@ void Driver::Hold(Vec2 position, double seconds)
 
 void Driver::Drag(Vec2 from, Vec2 to)
 {
-    Start();
-    fingers.Press(TouchTracker::mouse, from);
+    PutFingerDown(from);
     Step();
     const int frames = std::max(static_cast<int>(Length(to - from) / dragPixelsPerFrame), leastDragFrames);
     for (int frame = 1; frame <= frames; ++frame) {
@@ -180,6 +178,14 @@ void Driver::Screenshot(const std::filesystem::path& file)
     if (!png)
         throw DriveError("the screen cannot be drawn");
     WriteFile(file, *png);
+}
+
+void Driver::PutFingerDown(Vec2 position)
+{
+    Start();
+    if (beforeTouch)
+        beforeTouch();
+    fingers.Press(TouchTracker::mouse, position);
 }
 
 // While a request is open the clock runs no faster than a real one, or the game would give up before any server

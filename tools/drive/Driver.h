@@ -72,10 +72,12 @@ public:
     bool developer;    // likewise
     std::vector<std::string> errors;
     std::ostream& output;
+    std::function<void()> beforeTouch; // called as a tap, hold or drag begins
 
 private:
     struct Session;
 
+    void PutFingerDown(Vec2 position);
     void StepOnce();
     void StepUntilFingersAreUp();
 

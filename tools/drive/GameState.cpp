@@ -74,6 +74,10 @@ constexpr StateKey keys[] = {
     {"wordsFound", InMainScene<[] { return Player().GetNumberOfWordsFound(); }>},
     {"namesFound", InMainScene<[] { return Player().NumberOfNamesFound; }>},
     {"sectionsComplete", InMainScene<[] { return Player().GetNumberOfSectionsCompleted(); }>},
+    {"trophies", InMainScene<[] { return Player().GetNumberOfTrophiesOwned(); }>},
+    {"quests", InMainScene<[] { return Player().GetNumberOfQuestsBeaten(); }>},
+    {"achievements", InMainScene<[] { return Player().getNumberOfAchievements(); }>},
+    {"purchases", InMainScene<[] { return Player().lifetimeIAPvalue != 0 || Player().CoinDoubler; }>},
     {"quickLevel", InMainScene<[] { return Player().GoProgress; }>},
     {"words", WordsInView},
 };

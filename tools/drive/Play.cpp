@@ -4,11 +4,13 @@
 #include "board/Words.h"
 #include "drive/Controls.h"
 #include "drive/Script.h"
+#include "drive/State.h"
 #include "popups/Popup.h"
 #include "shell/Example.h"
 #include "shell/hud/Info.h"
 #include "shell/lessons/Tutorials.h"
 #include "support/TextUtils.h"
+#include "ui/Inspection.h"
 #include "ui/canvas/Canvas.h"
 
 namespace qorn {
@@ -17,26 +19,12 @@ namespace {
 constexpr double patienceSeconds = 300;
 constexpr double readingSeconds = 0.5; // a lesson's box has slid in by then
 
-bool IsPuzzleInView()
-{
-    return Example::instance() && Example::comp().gameStatus == GameStatus::PLAYING_GAME &&
-           !Grid::comp().IsHeadingForMap();
-}
-
 // The frame between two popups or lessons counts as busy too.
 bool IsAnythingInTheWay()
 {
     const Popup& popup = Popup::comp();
-    return CanvasOverlay::IsModalShowing() || !popup.IsIdle() || popup.backToMapModeFlag ||
-           !Tutorials::comp().IsIdle() || Info::comp().IsPowerUpRunning();
-}
-
-bool PressIfThere(Driver& driver, std::string_view id)
-{
-    const std::optional<Vec2> position = FindControl(id);
-    if (position)
-        driver.Tap(*position);
-    return position.has_value();
+    return !popup.IsIdle() || popup.backToMapModeFlag || !Tutorials::comp().IsIdle() ||
+           Info::comp().IsPowerUpRunning() || CanvasOverlay::IsModalShowing();
 }
 
 // One that has no close button is left by its first button, or ends by itself.
@@ -45,8 +33,9 @@ void AnswerPopup(Driver& driver)
     const Popup& popup = Popup::comp();
     if (popup.popupStatus != popupstatus::WAITING_FOR_INPUT)
         return;
-    if (PopupKind::Of(popup.popupID).closeRule == PopupKind::CloseRule::Ignore || !PressIfThere(driver, "popupxbutton"))
-        PressIfThere(driver, "popupbutton");
+    const bool closes = PopupKind::Of(popup.popupID).closeRule != PopupKind::CloseRule::Ignore;
+    if (!(closes && PressIfThere(driver, "popupxbutton")) && !PressIfThere(driver, "popupbutton"))
+        PressIfThere(driver, "nobutton");
 }
 
 // A dialog's last button is the one that declines or closes. On the cross-promotion page it would be a tile.
@@ -67,7 +56,8 @@ void AnswerLesson(Driver& driver)
 void WaitForBoard(Driver& driver)
 {
     const Grid& grid = Grid::comp();
-    driver.WaitUntil([&] { return grid.viewMode == grid.viewModeAim && grid.window.IsStill(); }, patienceSeconds);
+    driver.WaitUntil([&] { return IsOnStartMenu() || (grid.viewMode == grid.viewModeAim && grid.window.IsStill()); },
+                     patienceSeconds);
 }
 
 const ListedWord* Listed(const PuzzleWord* word)
@@ -75,28 +65,6 @@ const ListedWord* Listed(const PuzzleWord* word)
     const std::vector<ListedWord>& list = Words::comp().wordList;
     const auto entry = std::ranges::find(list, word, &ListedWord::word);
     return entry == list.end() ? nullptr : &*entry;
-}
-
-// Whether that found it.
-bool DragAcross(Driver& driver, const PuzzleWord* word)
-{
-    const Grid& grid = Grid::comp();
-    const Placement line = Listed(word)->place;
-    if (const auto& marked = grid.selection.marked())
-        driver.Tap(grid.PixelOfCell(marked->start)); // takes back a letter that waits for a second tap
-    driver.Drag(grid.PixelOfCell(line.start), grid.PixelOfCell(line.end));
-    const ListedWord* entry = Listed(word);
-    return entry && entry->IsFound();
-}
-
-// Secret words come first, since a section's last word leads back to the map.
-const PuzzleWord* NextToFind()
-{
-    const PuzzleWord* next = nullptr;
-    for (const ListedWord& entry : Words::comp().wordList)
-        if (entry.IsFindable() && (!next || entry.IsSecret()))
-            next = entry.word;
-    return IsPuzzleInView() ? next : nullptr;
 }
 
 void RequirePuzzle()
@@ -112,6 +80,39 @@ constexpr Command commands[] = {
 };
 
 } // namespace
+
+bool IsOnStartMenu()
+{
+    return Example::instance() && Example::comp().gameStatus == GameStatus::START_MENU;
+}
+
+bool IsPuzzleInView()
+{
+    return Example::instance() && Example::comp().gameStatus == GameStatus::PLAYING_GAME &&
+           !Grid::comp().IsHeadingForMap();
+}
+
+const PuzzleWord* NextToFind()
+{
+    if (!IsPuzzleInView())
+        return nullptr;
+    const PuzzleWord* next = nullptr;
+    for (const ListedWord& entry : Words::comp().wordList)
+        if (entry.IsFindable() && (!next || entry.IsSecret()))
+            next = entry.word;
+    return next;
+}
+
+bool DragAcross(Driver& driver, const PuzzleWord* word)
+{
+    const Grid& grid = Grid::comp();
+    if (const auto& marked = grid.selection.marked())
+        driver.Tap(grid.PixelOfCell(marked->start)); // takes back a letter that waits for a second tap
+    if (const ListedWord* entry = Listed(word))
+        driver.Drag(grid.PixelOfCell(entry->place.start), grid.PixelOfCell(entry->place.end));
+    const ListedWord* entry = Listed(word);
+    return entry && entry->IsFound();
+}
 
 void FindWord(Driver& driver, std::string_view word)
 {
@@ -155,8 +156,7 @@ void Dismiss(Driver& driver)
         else if (Tutorials::comp().IsShowing())
             AnswerLesson(driver);
     }
-    throw DriveError("{} will not go", Popup::comp().doingPopup ? PopupKind::Of(Popup::comp().popupID).name
-                                                                : Lesson::Of(Tutorials::comp().tutorialID).name);
+    throw DriveError("something will not go: {}", ReadState(driver).dump());
 }
 
 std::span<const Command> PlayCommands()

@@ -5,6 +5,17 @@
 
 namespace qorn {
 
+struct PuzzleWord;
+
+bool IsOnStartMenu();
+bool IsPuzzleInView();
+
+// Null when none is left. Secret words come first, since a section's last word leads back to the map.
+const PuzzleWord* NextToFind();
+
+// One try at a word of the list, whatever is in the way. Tells whether it is now found.
+bool DragAcross(Driver& driver, const PuzzleWord* word);
+
 // Drags across that word of the list, which may be written with or without its spaces.
 void FindWord(Driver& driver, std::string_view word);
 

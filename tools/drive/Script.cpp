@@ -6,7 +6,7 @@ namespace qorn {
 namespace {
 
 constexpr std::array families = {
-    DeviceCommands, StateCommands, ControlCommands, PanelCommands, PlayCommands,
+    DeviceCommands, StateCommands, ControlCommands, PanelCommands, PlayCommands, CompleteCommands, MonkeyCommands,
 };
 
 const Command& FindCommand(std::string_view name)

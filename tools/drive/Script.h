@@ -20,6 +20,8 @@ std::span<const Command> StateCommands();
 std::span<const Command> ControlCommands();
 std::span<const Command> PanelCommands();
 std::span<const Command> PlayCommands();
+std::span<const Command> CompleteCommands();
+std::span<const Command> MonkeyCommands();
 
 // Stops at the first command that cannot be done, with a DriveError that gives its line.
 void RunScript(Driver& driver, std::istream& script);

@@ -1,0 +1,210 @@
+// The `monkey` command: a player with no plan and no patience, on a device whose clock, focus and outside services
+// cannot be relied on. A seed gives the same run every time.
+#include "board/Grid.h"
+#include "drive/Play.h"
+#include "drive/Script.h"
+#include "drive/Travel.h"
+#include "engine/Engine.h"
+#include "progress/PlayerProgress.h"
+#include "shell/Example.h"
+#include "standins/RatingStandIns.h"
+#include "standins/StandInMediation.h"
+#include "standins/StandInOfferwall.h"
+#include "standins/StandInSocialNetwork.h"
+#include "standins/StandInStore.h"
+#include "ui/Inspection.h"
+
+#include <numeric>
+
+namespace qorn {
+namespace {
+
+// So often it is made to show that it has not got stuck, which also gives each mode its turn.
+constexpr int stepsBetweenReturns = 400;
+
+class Monkey {
+public:
+    Monkey(Driver& driver, int seed) : driver(driver), random(seed) {}
+
+    void Step()
+    {
+        if (driver.HasQuit())
+            driver.Restart();
+        (this->*Choose())();
+        driver.Step(random.Range(0, OneIn(12) ? 90 : 4));
+        if (driver.HasQuit())
+            driver.Restart();
+        if (Example::instance() && (Player().Coins < 0 || Player().Tokens < 0))
+            throw DriveError("there are {} coins and {} tokens", Player().Coins, Player().Tokens);
+    }
+
+private:
+    using Antic = void (Monkey::*)();
+
+    Antic Choose()
+    {
+        constexpr std::pair<int, Antic> chances[] = {
+            {380, &Monkey::Press},       {120, &Monkey::Tap},          {60, &Monkey::Drag},
+            {20, &Monkey::HoldAndFling}, {250, &Monkey::Find},         {70, &Monkey::UseBothHands},
+            {25, &Monkey::Pinch},        {30, &Monkey::Back},          {10, &Monkey::SetClock},
+            {10, &Monkey::LookAway},     {10, &Monkey::UpsetServices}, {1, &Monkey::Quit},
+        };
+        int ticket = random.Range(0, std::accumulate(std::begin(chances), std::end(chances), 0,
+                                                     [](int sum, const auto& row) { return sum + row.first; }));
+        return std::ranges::find_if(chances, [&](const auto& row) { return (ticket -= row.first) < 0; })->second;
+    }
+
+    bool OneIn(int times) { return random.Range(0, times) == 0; }
+
+    Vec2 Anywhere()
+    {
+        const Vec2 size = driver.window.size.AsVec2();
+        return {random.Range(0.0f, size.x), random.Range(0.0f, size.y)};
+    }
+
+    Vec2 AnyControl()
+    {
+        const std::vector<PressableControl> controls = PressableControls();
+        return controls.empty() ? Anywhere() : controls[random.Range(0, static_cast<int>(controls.size()))].pixel;
+    }
+
+    void Press() { driver.Tap(AnyControl()); }
+    void Tap() { driver.Tap(Anywhere()); }
+    void Pinch() { driver.Pinch(); }
+
+    void Drag()
+    {
+        const Vec2 from = OneIn(2) ? AnyControl() : Anywhere();
+        driver.Drag(from, Anywhere());
+    }
+
+    void HoldAndFling()
+    {
+        driver.fingers.Press(TouchTracker::mouse, Anywhere());
+        driver.Wait(random.Range(0.3f, 0.9f));
+        for (int moves = random.Range(0, 4); moves > 0; --moves) {
+            driver.fingers.Move(TouchTracker::mouse, Anywhere());
+            driver.Step();
+        }
+        driver.fingers.Release(TouchTracker::mouse);
+        driver.Step(2);
+    }
+
+    // Now and then a whole spree, so that sections get finished.
+    void Find()
+    {
+        if (!NextToFind())
+            return Press();
+        for (int words = OneIn(15) ? MainSet::maxSectionWords : 1; words > 0 && NextToFind(); --words)
+            if (!DragAcross(driver, NextToFind()))
+                return;
+    }
+
+    // Two controls at once, or one and the back key, let go within a frame or two of each other.
+    void UseBothHands()
+    {
+        constexpr TouchTracker::Pointer thumbs[] = {1, 2};
+        for (const auto thumb : thumbs) {
+            driver.fingers.Press(thumb, AnyControl());
+            driver.Step(random.Range(0, 3));
+        }
+        driver.window.next.backPressed = OneIn(4) && !IsOnStartMenu();
+        for (const auto thumb : thumbs) {
+            driver.fingers.Release(thumb);
+            driver.Step(random.Range(0, 3));
+        }
+        driver.Step(2);
+    }
+
+    // On the start menu it quits, and starting again is slow.
+    void Back()
+    {
+        if (!IsOnStartMenu() || OneIn(10))
+            driver.Back();
+    }
+
+    void SetClock()
+    {
+        constexpr std::array reaches{60, 3600, 24 * 3600, 40 * 24 * 3600, 800 * 24 * 3600};
+        const int reach = reaches[random.Range(0, static_cast<int>(reaches.size()))];
+        driver.clock.SetNow(driver.clock.Now() + std::chrono::seconds(random.Range(-reach, reach)));
+    }
+
+    // With a finger down, and sometimes for long.
+    void LookAway()
+    {
+        InputFrame& input = driver.window.next;
+        driver.fingers.Press(TouchTracker::mouse, AnyControl());
+        driver.Step();
+        driver.fingers.CancelAll();
+        input.focused = false;
+        input.paused = OneIn(2);
+        driver.Step(random.Range(1, 10));
+        driver.clock.Advance(OneIn(2) ? random.Range(0, 7200) : 0);
+        input.focused = true;
+        input.paused = false;
+        driver.Step(2);
+    }
+
+    // The stand-ins are the world outside, and no part of the game's state.
+    void UpsetServices()
+    {
+        if (!Example::instance())
+            return;
+        StandInMediation::Behaviour& adverts = StandInMediation::comp().behaviour;
+        for (AdvertBehaviour* service :
+             {&adverts.rewardedVideo, &adverts.interstitial, &adverts.banner, &StandInOfferwall::comp().behaviour})
+            *service = {AnyOutcome(AdvertBehaviour::Outcome::EarlyClose), AnyDelay()};
+        const World& world = Engine::comp().world;
+        for (StandInStore* store : world.FindAll<StandInStore>())
+            store->behaviour = {.purchase = AnyOutcome(StandInStore::Outcome::Fail), .delaySeconds = AnyDelay()};
+        for (StandInSocialNetwork* network : world.FindAll<StandInSocialNetwork>())
+            network->share = AnyOutcome(StandInSocialNetwork::Outcome::Fail);
+        StandInReviewService::comp().available = OneIn(2);
+        StandInDialogs::comp().agreesToRate = OneIn(4);
+    }
+
+    // The first, which is success, at least half the time.
+    template <typename Outcome>
+    Outcome AnyOutcome(Outcome last)
+    {
+        return static_cast<Outcome>(OneIn(2) ? 0 : random.Range(0, static_cast<int>(last) + 1));
+    }
+
+    float AnyDelay() { return OneIn(2) ? 0 : random.Range(0.0f, 8.0f); }
+
+    void Quit()
+    {
+        driver.window.next.quitRequested = true;
+        driver.Step();
+    }
+
+    Driver& driver;
+    Random random;
+};
+
+void RunMonkey(Driver& driver, Arguments& arguments)
+{
+    const int steps = arguments.Integer();
+    Monkey monkey(driver, arguments.Integer());
+    for (int step = 1; step <= steps; ++step) {
+        try {
+            monkey.Step();
+            if (step % stepsBetweenReturns == 0 || step == steps)
+                GoToStartMenu(driver);
+        } catch (const DriveError& error) {
+            throw DriveError("at step {}: {}", step, error.what());
+        }
+    }
+}
+
+constexpr Command commands[] = {{"monkey", RunMonkey}};
+
+} // namespace
+
+std::span<const Command> MonkeyCommands()
+{
+    return commands;
+}
+
+} // namespace qorn
