@@ -12,17 +12,10 @@ public:
     enum class MovieControlMode { Full, Minimal, CancelOnInput, Hidden };
     enum class MovieScalingMode { None, AspectFit, AspectFill, Fill };
 
-    struct AdvertisingId {
-        std::string id;
-        bool tracking = false;
-        std::string error;
-    };
-
     virtual ~Handheld() = default;
 
     // Its sensors, and the ways in which its screen may turn.
     virtual void Describe(DeviceFacts& facts) const = 0;
-    virtual AdvertisingId GetAdvertisingId() const = 0;
 
     virtual void SetBackgroundLoadingPriority(LoadingPriority priority) = 0;
     virtual void StartActivityIndicator() = 0;

@@ -17,8 +17,6 @@ public:
         facts.Set("accelerationEventCount", 0);
     }
 
-    AdvertisingId GetAdvertisingId() const override { return {.error = "This device has none"}; }
-
     void SetBackgroundLoadingPriority(LoadingPriority priority) override
     {
         backgroundLoadingPriority = priority;

@@ -162,6 +162,17 @@ void MoreGames::BuildPanel()
         panel->background.colour = *config.backgroundColor;
 }
 
+bool MoreGames::HasOldRecord()
+{
+    return Prefs().HasKey(PlayerPrefsKey);
+}
+
+void MoreGames::DeleteOldRecord()
+{
+    persistentData = {};
+    Prefs().DeleteKey(PlayerPrefsKey);
+}
+
 void MoreGames::ReadRecord()
 {
     const std::filesystem::path path = Host().dataFolder / fileName;

@@ -47,6 +47,10 @@ public:
     static int GetNotificationCount();
     static void ResetNotificationCount();
 
+    // The record that older versions kept in the preferences. Deleting it empties the one in memory, not its file.
+    static bool HasOldRecord();
+    void DeleteOldRecord();
+
     Signal<> onLoadSucceeded;
     Signal<> onLoadFailed;
     Signal<> onClose;

@@ -74,6 +74,11 @@ constexpr std::string_view Text(bool value)
     return value ? "True" : "False";
 }
 
+inline std::string Flag(std::string_view lead, bool value)
+{
+    return fmt::format("{}{}", lead, Text(value));
+}
+
 inline std::string Quoted(std::string_view text)
 {
     return fmt::format("\"{}\"", text);

@@ -124,6 +124,13 @@ void Label(std::string_view text, Vec2 size)
     Paragraph(text, size, false);
 }
 
+void Labels(std::initializer_list<std::string_view> texts, Vec2 size)
+{
+    const Row row;
+    for (const std::string_view text : texts)
+        Label(text, size);
+}
+
 void Box(std::string_view text, Vec2 size)
 {
     Paragraph(text, size, true);

@@ -12,6 +12,7 @@
 namespace qorn::Common::Support::Gui {
 
 void Label(std::string_view text, Vec2 size = {});
+void Labels(std::initializer_list<std::string_view> texts, Vec2 size); // a row of them
 void Box(std::string_view text, Vec2 size);
 void Picture(const std::shared_ptr<Texture>& texture, Vec2 size); // the pointer must last until the frame is drawn
 

@@ -86,7 +86,11 @@ void DeviceControlPanel::Draw(const Rect&)
 
 void VelmoraApplicationControlPanel::Init()
 {
-    StartTask(AskForAdvertisingId());
+    advertising.RequestAdvertisingIdentifier([this](const std::string& id, bool tracking, const std::string& error) {
+        advertisingId = id;
+        trackingEnabled = tracking;
+        advertisingIdError = error;
+    });
 
     DeviceFacts facts;
     facts.Set("backgroundLoadingPriority", NameOf(handheld.backgroundLoadingPriority));
@@ -147,10 +151,10 @@ void VelmoraApplicationControlPanel::Draw(const Rect&)
 std::string VelmoraApplicationControlPanel::LiveInfo() const
 {
     std::string info;
-    if (!advertising.id.empty())
-        info += fmt::format("advertisingId={}\ntrackingEnabled={}\n", advertising.id, CP::Text(advertising.tracking));
-    if (!advertising.error.empty())
-        info += fmt::format("advertisingIdError={}\n", advertising.error);
+    if (!advertisingId.empty())
+        info += fmt::format("advertisingId={}\ntrackingEnabled={}\n", advertisingId, CP::Text(trackingEnabled));
+    if (!advertisingIdError.empty())
+        info += fmt::format("advertisingIdError={}\n", advertisingIdError);
     return info + fmt::format("internetReachability={}\nrunInBackground=True\ntargetFrameRate={}\n",
                               Host().device.IsNetworkReachable() ? "Reachable" : "NotReachable",
                               Host().window.targetFrameRate);
@@ -176,12 +180,6 @@ void VelmoraApplicationControlPanel::DrawLoadingPriorities()
                             priority != handheld.backgroundLoadingPriority))
                 handheld.SetBackgroundLoadingPriority(priority);
     }
-}
-
-Task VelmoraApplicationControlPanel::AskForAdvertisingId()
-{
-    co_await NextFrame();
-    advertising = handheld.GetAdvertisingId();
 }
 
 // By the end of the frame the game has been drawn without the panel.

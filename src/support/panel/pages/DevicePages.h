@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Handheld.h"
+#include "platform/sdk/AdvertisingIdSource.h"
 #include "support/panel/ControlPanelPage.h"
 
 namespace qorn::Common::Support {
@@ -21,7 +22,10 @@ private:
 
 class VelmoraApplicationControlPanel : public ControlPanelPage {
 public:
-    explicit VelmoraApplicationControlPanel(Handheld& handheld) : handheld(handheld) {}
+    VelmoraApplicationControlPanel(Handheld& handheld, AdvertisingIdSource& advertising)
+        : handheld(handheld), advertising(advertising)
+    {
+    }
 
     void Init() override;
     void Draw(const Rect& rect) override;
@@ -30,13 +34,15 @@ private:
     std::string LiveInfo() const;
     void DrawFrameRates();
     void DrawLoadingPriorities();
-    Task AskForAdvertisingId();
     Task CaptureScreenshot();
 
     Handheld& handheld;
+    AdvertisingIdSource& advertising;
     std::string staticInfoString;
     std::string url = "https://example.com/";
-    Handheld::AdvertisingId advertising;
+    std::string advertisingId;
+    bool trackingEnabled = false;
+    std::string advertisingIdError;
 };
 
 class VelmoraSystemInfoControlPanel : public ControlPanelPage {

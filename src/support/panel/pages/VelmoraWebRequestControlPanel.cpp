@@ -15,19 +15,17 @@ void VelmoraWebRequestControlPanel::Draw(const Rect&)
 
 void VelmoraWebRequestControlPanel::DrawStatus() const
 {
-    const Gui::Row row;
     const Vec2 size = CP::LO(0.49f, 0.04f);
-    if (!request) {
-        Gui::Label("", size);
-    } else if (!request->IsDone()) {
+    if (!request)
+        return Gui::Label("", size);
+
+    const std::string code = fmt::format("responseCode: {}", request->responseCode);
+    if (!request->IsDone())
         Gui::Label(fmt::format("downloadProgress: {}", request->progress), size);
-    } else if (request->result == HttpResult::ConnectionError) {
-        Gui::Label("ERROR", size);
-        Gui::Label(fmt::format("responseCode: {}", request->responseCode), size);
-    } else {
-        Gui::Label(fmt::format("responseCode: {}", request->responseCode), size);
-        Gui::Label(fmt::format("downloadedBytes: {}", request->body.size()), size);
-    }
+    else if (request->result == HttpResult::ConnectionError)
+        Gui::Labels({"ERROR", code}, size);
+    else
+        Gui::Labels({code, fmt::format("downloadedBytes: {}", request->body.size())}, size);
 }
 
 Task VelmoraWebRequestControlPanel::Get()
