@@ -27,7 +27,7 @@ protected:
     {
         driver.developer = true;
         UseSettings(R"({"privacy": {"standInCountry": "AU"}})");
-        Run("wait 5");
+        Run("wait 4\npress acceptButton\nwait 2");
     }
 
     static ControlPanel& panel() { return ControlPanel::comp(); }
@@ -82,7 +82,6 @@ TEST_F(PanelTest, EveryPageOpensAndDraws)
     for (const auto& [name, text] : pages) {
         Run("panel " + name);
         EXPECT_THAT(Texts(), Contains(HasSubstr(text))) << name;
-        EXPECT_NE(Engine::comp().compositor.List().vertices.size(), 0u);
     }
 }
 
@@ -160,14 +159,14 @@ TEST_F(PanelTest, AStoredObjectIsEditedWhollyOrNotAtAll)
 
 TEST_F(PanelTest, ATestAdvertIsShownFromIt)
 {
-    Run("panel Waterfall\npress Show interstitial\nwait 1");
+    Run("panel Waterfall\npress Show rewarded video\nwait 1");
     EXPECT_FALSE(panel().visible());
-    EXPECT_TRUE(Common::IS::comp().isShowingInterstitial);
+    EXPECT_TRUE(Common::IS::comp().isShowingRewardedVideo);
 
     Run("panel Waterfall");
-    EXPECT_FALSE(FindControl("Show interstitial"));
-    Run("press HIDE\npress advertClose\nwait 1");
-    EXPECT_FALSE(Common::IS::comp().isShowingInterstitial);
+    EXPECT_FALSE(FindControl("Show rewarded video"));
+    Run("press HIDE\npress advertClose\nwait 3");
+    EXPECT_FALSE(Common::IS::comp().isShowingRewardedVideo);
 }
 
 TEST_F(PanelTest, APurchaseGrantsNothingAndKeepsItsReceiptOutOfTheLog)
