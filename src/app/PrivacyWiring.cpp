@@ -31,7 +31,7 @@ AnalyticsEvents::ScreenFacts ReadScreens()
     return {.sectionInView = Grid::comp().CurrentSection(),
             .TTStatus = static_cast<int>(Example::comp().TTStatus),
             .goldengridcost = Info::comp().goldengridcost,
-            .AdClickedStatus = Popup::comp().AdClickedStatus,
+            .AdClickedStatus = static_cast<int>(Popup::comp().AdClickedStatus),
             .PurchaseID = Popup::comp().PurchaseID};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Single.h"
 #include "popups/BoundedList.h"
+#include "popups/Checkout.h"
 #include "popups/MenuOutlets.h"
 #include "popups/PopupKind.h"
 #include "popups/QuestBanner.h"
@@ -27,6 +28,9 @@ enum class popupstatus { PRESTART, START, WAITING_FOR_INPUT, DISMISS_POPUP, GOTO
 
 // What the puzzle clock does once the popup has gone.
 enum class PuzzleClock { Stopped, Running };
+
+// What came of the last request for a rewarded video. Analytics reports the number.
+enum class VideoRequest { NoneAvailable = 0, Shown = 1, NoneLeftToday = 3 };
 
 class Popup : public Component, public Single<Popup> {
 public:
@@ -117,8 +121,9 @@ public:
     bool setSpecialBackgroundFlag = false; // the next page of a trophy set celebrates
     bool tryProductsAgain = false;         // the store has answered since the popup started
     bool advertforTokens = false;          // the video now showing pays a token, and not coins
-    bool AdClickedStatus = false;          // whether a rewarded video was available when one was last asked for
     std::string PurchaseID;                // the last purchase's name for analytics
+    VideoRequest AdClickedStatus = VideoRequest::NoneAvailable;
+    Checkout checkout;
 
 private:
     friend struct Popup2;

@@ -3,6 +3,7 @@
 #include "board/Titles.h"
 #include "board/Words.h"
 #include "popups/PopupPage.h"
+#include "popups/pages/Adverts.h"
 #include "progress/PlayerProgress.h"
 #include "shell/FrontEnd.h"
 #include "shell/Sfx.h"
@@ -12,6 +13,7 @@
 namespace qorn {
 namespace {
 
+constexpr int videoButton = 7; // the same on every page
 constexpr const char* bonusTokensArticle = "34";
 
 void SetGameControlsDisabled(bool disabled)
@@ -119,7 +121,10 @@ void Popup::PressButton(int button)
     if (!page)
         return;
     page->pressSound = "select";
-    page->Press(button);
+    if (button == videoButton)
+        Adverts::RequestVideo();
+    else
+        page->Press(button);
     Sfx::Play(page->pressSound);
 }
 

@@ -97,6 +97,17 @@ void PopupPage::PlaceStatistic(int row, float y)
     Edit(ui.stats.at(row).data).Y(y);
 }
 
+void PopupPage::Notice(std::string_view text)
+{
+    Text(1, text).Scale(0.55f).Wrap(540).Middle(40);
+}
+
+void PopupPage::OwnedRow(int button, std::string_view name, std::string_view detail, float y)
+{
+    Button(button, name, detail).Y(y).Locked();
+    Sticker(ui.priceLabel.at(button), "").Picture(PopupControls::OwnedSticker).Y(y);
+}
+
 void PopupPage::PageArrows(int page, int pageCount)
 {
     Text(2, fmt::format("{} {}/{}", Message("pageMess"), page, pageCount)).Scale(0.42f).Middle(footY);
@@ -144,6 +155,12 @@ void PopupPage::FadeInContinue(float from, float y)
         Continue(y);
     Edit(Button(0)).Alpha(FadeIn(from));
     Edit(ui.popupButton[0].label).Alpha(FadeIn(from));
+}
+
+void PopupPage::StayOnStack()
+{
+    popup.Push(Kind());
+    popup.popupStatus = popupstatus::WAITING_FOR_INPUT;
 }
 
 void PopupPage::Close(PuzzleClock clock)

@@ -71,6 +71,8 @@ protected:
     Placed<NuiPicture> StatusLevel(int level); // the panel that names the player's rank
     void Statistic(int row, std::string_view label, std::string_view value, Colour colour = PopupColours::statistic);
     void PlaceStatistic(int row, float y);
+    void Notice(std::string_view text);                                                 // text 1, alone on its page
+    void OwnedRow(int button, std::string_view name, std::string_view detail, float y); // ticked, and not to be pressed
 
     // These use text 2, at the foot of the page.
     void PageArrows(int page, int pageCount);
@@ -92,6 +94,9 @@ protected:
 
     // Shows the Continue button from that moment on, fading it in. For Wait.
     void FadeInContinue(float from, float y);
+
+    // Puts the kind being started on the page stack, so that Back can return to it. For Start.
+    void StayOnStack();
 
     // Dismisses the popup with the close button's sound, in place of the usual one. For Press.
     void Close(PuzzleClock clock);

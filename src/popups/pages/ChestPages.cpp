@@ -1,9 +1,11 @@
 // The treasure chest, which shakes, springs open and hands over a reward: for a section, for a group of quests, or
 // the bonus for a save from before tokens regenerated. The rewards themselves are kept by OwedRewards.
+#include "ads/Ads.h"
 #include "board/Grid.h"
 #include "engine/Engine.h"
 #include "popups/OwedRewards.h"
 #include "popups/PopupPage.h"
+#include "popups/pages/Adverts.h"
 #include "popups/pages/Pages.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/TextDataCreator.h"
@@ -164,7 +166,7 @@ private:
         DrawChest(deed.titleKey, deed.textKey);
 
         const int extra = Player().RewardScreenRewardTokens;
-        offerrewardedadbonus = !reward.inCoins && extra > 0 && false;
+        offerrewardedadbonus = !reward.inCoins && extra > 0 && Ads::IsAVideoAdAvailable();
         Edit(ui.chest.advertText)
             .Says(fmt::format("{} {}{}", Message("watchadextraMess"), extra, Message("extrafreetokensMess")))
             .Middle(0);
@@ -187,6 +189,7 @@ private:
 
     void WatchARewardScreenRewardedAd()
     {
+        Adverts::ShowRewardScreenVideo(Player().RewardScreenRewardTokens);
         Press(0);
         Sfx::Play(pressSound);
         Grid::comp().suppressChartboostThisTime = true;

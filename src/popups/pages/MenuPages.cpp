@@ -24,9 +24,7 @@ private:
 
     void Start() override
     {
-        popup.Push(MAIN_GAME_PAUSE);
-        popup.popupStatus = popupstatus::WAITING_FOR_INPUT;
-
+        StayOnStack();
         if (!Player().Premium)
             popup.outlets.onMoreGamesRetryWanted();
         DrawEntries();

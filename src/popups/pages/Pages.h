@@ -17,6 +17,10 @@ void InstallPowerUpPages(Popup& popup);
 void InstallChestPages(Popup& popup);
 void InstallDailyRewardPages(Popup& popup);
 void InstallTimePages(Popup& popup);
+void InstallStorePages(Popup& popup);
+void InstallPurchasePages(Popup& popup);
+void InstallOfferPages(Popup& popup);
+void InstallAdvertPages(Popup& popup);
 
 inline void InstallPages(Popup& popup)
 {
@@ -32,6 +36,10 @@ inline void InstallPages(Popup& popup)
     InstallChestPages(popup);
     InstallDailyRewardPages(popup);
     InstallTimePages(popup);
+    InstallStorePages(popup);
+    InstallPurchasePages(popup);
+    InstallOfferPages(popup);
+    InstallAdvertPages(popup);
 }
 
 } // namespace qorn
