@@ -108,6 +108,27 @@ TEST_F(AdvertsTest, AVideoThatStartsEndsOnceHoweverItGoes)
     }
 }
 
+TEST_F(AdvertsTest, AVideoFromTheStorePaysOneTokenEvenIfClosedEarly)
+{
+    Launch({});
+    Enter("mainmenubutton");
+    Popup::comp().Open(popupid::MAIN_GAME_PAUSE, true);
+    driver.Step();
+    Popup::comp().Push(popupid::STORE_TOKENS);
+    Run("wait 2");
+
+    for (const char* script : {"wait 3", "press advertClose"}) {
+        const int tokens = Player().Tokens;
+        Run("press watchadvertButton\nwait 1");
+        EXPECT_TRUE(Find("Placeholder video"));
+        EXPECT_EQ(Player().Tokens, tokens);
+        Run(script);
+        Run("wait 5");
+        EXPECT_EQ(Player().Tokens, tokens + 1);
+        EXPECT_EQ(Popup::comp().popupID, popupid::STORE_TOKENS);
+    }
+}
+
 TEST_F(AdvertsTest, TheBannerKeepsClearOfTheControlsAndGivesWay)
 {
     Launch({"IronSourceBannersOn"}, false);
@@ -160,6 +181,21 @@ TEST_F(AdvertsTest, ADelayedInterstitialAlwaysCallsBack)
     show('c');
     Run("wait 1");
     EXPECT_EQ(called, "bc");
+}
+
+TEST_F(AdvertsTest, TheStartUpInterstitialAlwaysHandsTheGameBack)
+{
+    for (const std::string_view outcome : {"ready", "earlyClose", "failure", "noFill"}) {
+        SCOPED_TRACE(outcome);
+        UseSettings(fmt::format(R"({{"ads": {{"interstitial": {{"outcome": "{}"}}}}}})", outcome));
+        Launch({"IronSourceInterstitialOn", "ChartBoostOnBootup"});
+        Run("press mainmenubutton");
+        const bool shown = driver.WaitUntil([] { return Find("Placeholder advert").has_value(); }, 8);
+        EXPECT_EQ(shown, outcome == "ready" || outcome == "earlyClose");
+        Run("dismiss\nwait 1");
+        PlaySection(first + 1);
+        Run(R"(expect status "PLAYING_GAME")");
+    }
 }
 
 TEST_F(AdvertsTest, ThePlayersAnswerReachesTheNetworksBeforeTheyStart)
