@@ -199,6 +199,7 @@ TEST_F(MenuPagesTest, TheHelpButtonTagsThePlayerByWhatTheyHaveSpent)
         Visit(SETTINGS_MENU);
         Press("popuphelpbutton");
         EXPECT_EQ(request.tags, tags) << spent;
+        Press("faqClose");
     }
     EXPECT_EQ(popup().UnreadhelpMessages, 0);
 }
