@@ -77,7 +77,14 @@ void AndroidQuit::OnAlertButtonClicked(std::string_view button)
 
 void AndroidQuit::OnApplicationFocus(bool focused)
 {
-    if (focused && std::exchange(morePressed, false))
+    if (!focused || !std::exchange(morePressed, false))
+        return;
+
+    // The store's own dialog takes the focus too, and only the page that waits for a purchase grants it.
+    using enum popupid;
+    const auto isShowing = [](popupid kind) { return Popup::comp().IsShowing(kind); };
+    if (std::ranges::none_of(
+            std::array{PURCHASE_COINS_PROCESSING, PURCHASE_TOKENS_PROCESSING, PURCHASE_SPECIALS_PROCESSING}, isShowing))
         Popup::comp().Dismiss(PuzzleClock::Running);
 }
 

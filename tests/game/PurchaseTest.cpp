@@ -3,7 +3,7 @@
 #include "platform/Files.h"
 #include "progress/Exchange.h"
 #include "puzzle/PlayMode.h"
-#include "shell/glue/ServiceGlue.h"
+#include "shell/AndroidQuit.h"
 #include "standins/StandInStore.h"
 
 namespace qorn {
@@ -131,6 +131,18 @@ TEST_F(PurchaseTest, CancellingAndFailingGrantNothing)
     Relaunch();
     EXPECT_EQ(Wallet{}, before);
     EXPECT_FALSE(Player().NoAdverts);
+}
+
+TEST_F(PurchaseTest, RegainingTheFocusDoesNotCloseThePageThatWaitsForTheStore)
+{
+    AndroidQuit::comp().morePressed = true;
+    Choose(Pack(Buy_Coins, 0));
+    for (const bool focused : {false, true}) {
+        driver.window.next.focused = focused;
+        driver.Step(2);
+    }
+    ASSERT_FALSE(AndroidQuit::comp().morePressed);
+    Answer("storeConfirm", PURCHASE_COINS_SUCCESS);
 }
 
 TEST_F(PurchaseTest, APackPaidForAsTheGameClosesIsGrantedOnceAtTheNextStart)
