@@ -214,7 +214,6 @@ private:
                 Button("popupbutton", overlay, menuButtons[i].position, i < firstNarrowButton ? wide : narrow, 4);
             button->SetUpColour(menuButtons[i].colour);
             button->SetDownColour(palette.popupbuttoncoldown);
-            button->SetLockedColour(palette.popupbuttoncoldown);
             ui.popupButton[i] = {button, Block("popuplabel", button, {0, 40}, 500, 0.75f, palette.popuptextcol),
                                  Block("popuplabel2", button, {0, 0}, 500, 0.45f, palette.popuptextcol)};
         }
@@ -277,19 +276,20 @@ private:
         Chest& chest = ui.chest;
         chest.control =
             Pictures("TreasureChestPicture", overlay, {0, -10}, {"TreasureChest_Ac.png", "TreasureChest_Ao.png"});
-        chest.bubble = Picture("TreasureBoxBubble", chest.control, {-160, 70}, "SectionRewardBubble.png");
+        chest.bubble = Picture("TreasureBoxBubble", chest.control, {-205, 55}, "SectionRewardBubble.png");
         chest.amount = Line("TreasureBoxBubbleText1", chest.bubble, {0, 70}, 0.95f, Colours::yellow);
         chest.unit = Line("TreasureBoxBubbleText2", chest.bubble, {0, -6}, 0.45f, Colours::yellow);
     }
 
     void BuildAdvertBar()
     {
+        constexpr Colour mint{0.4f, 1, 0.68f};
         Chest& chest = ui.chest;
-        chest.advertBar = Picture("rewardwatchAdBarPicture", chest.control, {0, -150}, "SectionWatchAdBar.png");
+        chest.advertBar = Picture("rewardwatchAdBarPicture", chest.control, {0, -176}, "SectionWatchAdBar.png");
         chest.advertButton = Button("rewardwatchadvertButton", chest.advertBar, {170, 0},
                                     {"SectionWatchAdButton_n.png", "SectionWatchAdButton_p.png"});
-        Edit(chest.advertButton).Tint(Colours::green)->SetDownColour(Colours::green);
-        chest.advertText = Block("rewardwatchadvertText", chest.advertBar, {-86, 54}, 360, 0.425f, Colours::yellow);
+        Edit(chest.advertButton).Tint(mint)->SetDownColour(mint);
+        chest.advertText = Block("rewardwatchadvertText", chest.advertBar, {-86, 54}, 300, 0.425f, white);
     }
 
     void BuildStar()
@@ -330,7 +330,7 @@ private:
                 Block(fmt::format("storeboxline{}Text{}", side + 1, i), box.control, {x, 78}, 300, 0.31f, white);
             box.strikethrough[side] = Picture(Numbered(side == 0 ? "strikethrough" : "strikethrough2", i), box.control,
                                               {x, 62}, "strikethrough.png", 2);
-            Edit(box.strikethrough[side]).Tint(Colours::red)->SetScale({3.5f, 1});
+            Edit(box.strikethrough[side]).Tint({1, 0.3f, 0.35f})->SetScale({3.5f, 1.3f});
             box.strikethrough[side]->SetLocalRotation(6);
         }
         box.heap = Pictures(Numbered("storecoinsortokensPicture", i), box.control, {0, -30},

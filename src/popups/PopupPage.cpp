@@ -12,6 +12,7 @@ namespace {
 // A button's face lies over a lip, so its middle is a little above the picture's.
 constexpr float faceMiddle = 3;
 constexpr float buttonMargin = 22;
+constexpr float stickerOverlap = 90; // of a price on the end of a button
 constexpr float footY = -308;
 constexpr int topStatusLevel = 20;
 
@@ -53,7 +54,7 @@ Placed<NuiButton> PopupPage::Button(int number, std::string_view label, std::str
     const PopupControls::MenuButton& button = ui.popupButton.at(number);
     const float width = LabelWidth(*button.control);
     Edit(button.label).Says(label).Scale(0.5f).Fit(width).Middle(faceMiddle + 18);
-    Edit(button.label2).Says(secondLine).Scale(0.37f).Fit(width).Middle(faceMiddle - 22);
+    Edit(button.label2).Says(secondLine).Scale(0.37f).Fit(width - 2 * stickerOverlap).Middle(faceMiddle - 22);
     return Show(button.control);
 }
 

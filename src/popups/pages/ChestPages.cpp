@@ -28,7 +28,7 @@ constexpr float opens = 3;
 constexpr float pays = 4;
 constexpr float continueComes = 5;
 
-constexpr float restingY = 2.8f;
+constexpr float restingY = 10;
 constexpr int mostInFlight = 20;
 constexpr Colour coinColour = Colour::FromBytes(255, 214, 51);
 constexpr Colour tokenColour = Colour::FromBytes(92, 240, 150);
@@ -49,7 +49,7 @@ protected:
         Hide(ui.xButton, ui.backButton);
         Title(Message(titleKey));
         Text(1, Message(textKey)).Scale(0.475f).Middle(212);
-        Show(ui.chest.control).Y(restingY);
+        Show(ui.chest.control).Y(restingY).Scale(1.15f);
         Hide(ui.chest.bubble, ui.chest.advertBar);
 
         const std::string unit = !reward.inCoins        ? Message(reward.amount == 1 ? "tokenMess" : "tokensMess")
@@ -107,8 +107,9 @@ private:
 
     void SpringOpen(float t)
     {
-        const float leap = 168 * std::sin(2.5f * std::max(pays - t, 0.f));
+        const float leap = 125 * std::sin(2.5f * std::max(pays - t, 0.f));
         Edit(ui.chest.control).Picture(1).At(0, restingY + leap)->SetLocalRotation(0);
+        Edit(Text(1)).Alpha(FadeIn(pays)); // it makes way for the leap
         if (treasureSFXCount > 0 && --treasureSFXCount % 2 == 1)
             Sfx::Play("fanfare3");
 

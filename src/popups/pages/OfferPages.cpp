@@ -26,9 +26,9 @@ struct Signpost {
 };
 
 constexpr std::array<Signpost, 3> signposts{{
-    {NOT_ENOUGH_COINS, "notenoughcoinsMess", "earncoinsMess", "getmoreMess", 3, FE_GET_MORE_COINS_POPUP_SHOWN,
+    {NOT_ENOUGH_COINS, "notenoughcoinsMess", "earncoinsMess", "getmoreMess", 2, FE_GET_MORE_COINS_POPUP_SHOWN,
      FE_GET_MORE_COINS_OK_CLICKED, STORE_COINS},
-    {NOT_ENOUGH_TOKENS, "notenoughtokensMess", "earntokensMess", "getmoreMess", 7, FE_GET_MORE_TOKENS_POPUP_SHOWN,
+    {NOT_ENOUGH_TOKENS, "notenoughtokensMess", "earntokensMess", "getmoreMess", 6, FE_GET_MORE_TOKENS_POPUP_SHOWN,
      FE_GET_MORE_TOKENS_OK_CLICKED, STORE_TOKENS},
     {SPECIALS_ADVERT, "COINDOUBLERMess", "specialsadMess", "takemetothestoreMess", 0, FE_BUY_COIN_DOUBLER_AD_SHOWN,
      FE_BUY_COIN_DOUBLER_AD_CLICKED, STORE_SPECIALS},
@@ -51,7 +51,7 @@ private:
         Report(post.shown);
         Title(Message(post.titleKey), 0.7f);
         Edit(ui.storebox[0].control).At(0, 150); // it stays hidden, and only carries the heap
-        Show(ui.storebox[0].heap).Picture(post.heap).Y(0).Scale(1.2f);
+        Show(ui.storebox[0].heap).Picture(post.heap).Y(0).Scale(1.35f);
         Text(1, Message(post.textKey)).Middle(-40);
         Button(0, Message(post.buttonKey)).Y(-230);
     }
@@ -67,7 +67,7 @@ private:
 
 // The sale, or one of the four special offers.
 class PromotionPage : public CountdownPage {
-    enum Texts { Pitch = 1, Detail, TimeLeft };
+    enum Texts { Pitch = 1, Detail, TimeLeft, Caption };
 
     bool IsSale() const { return Kind() == PROMOTE_THE_SALE; }
 
@@ -103,6 +103,7 @@ class PromotionPage : public CountdownPage {
                             : player.CoinsOnSale ? "coinsandtokenssaleMess"
                                                  : "tokensonlysaleMess";
         Title(Message("salenowonMess"));
+        Text(Caption, Message("saletimeremainingMess")).Y(-195);
         Text(Pitch, Message(pitch)).Scale(0.55f).Middle(185);
         Text(Detail, bonus == 100 ? Message("bogofMess") : std::to_string(bonus) + Message("stockupMess")).Middle(60);
     }
@@ -130,7 +131,7 @@ class PromotionPage : public CountdownPage {
             Text(TimeLeft, PlayerProgress::makeatimestring(left)).Y(-245).Scale(0.6f);
         } else {
             Text(TimeLeft, Message(IsSale() ? "saleendedMess" : "specialofferendedMess")).Scale(0.6f).Middle(40);
-            Hide(Text(Pitch), Text(Detail), Button(0), ui.saleLabel[0].control);
+            Hide(Text(Pitch), Text(Detail), Text(Caption), Button(0), ui.saleLabel[0].control);
         }
     }
 

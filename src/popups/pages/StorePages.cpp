@@ -194,9 +194,12 @@ private:
         Edit(box.buy.text).Scale(0.38f).Fit(240).Middle(3);
 
         const Vec2 at = box.control->localPosition();
-        if (bonus || pack.Tier() == bestValueTier)
+        if (bonus || pack.Tier() == bestValueTier) {
             Sticker(ui.saleLabel[n], bonus ? department.BonusLabel() : Message("bestvalueMess"))
-                .At(at.x - 95, at.y - 8);
+                .At(at.x - 88, at.y - 8)
+                .Scale(0.92f);
+            Edit(box.heap).X(40);
+        }
     }
 
     // Each amount that a larger one supersedes is struck out.
@@ -313,7 +316,7 @@ private:
         if (kids)
             DrawNoteForParents();
         for (int row = 0; row < std::ssize(Wares()); ++row)
-            DrawSpecial(row, Wares()[row], kids ? -230 : 170 - 140 * static_cast<float>(row));
+            DrawSpecial(row, Wares()[row], kids ? -230 : 130 - 160 * static_cast<float>(row));
     }
 
     void DrawNoteForParents()

@@ -1,0 +1,156 @@
+// The store's pages when the store misbehaves, the promotions' countdowns, and the power-ups and videos on offer.
+#include "game/PopupTest.h"
+#include "progress/Exchange.h"
+#include "shell/glue/ServiceGlue.h"
+
+namespace qorn {
+namespace {
+
+using enum popupid;
+using testing::Contains;
+using testing::HasSubstr;
+
+class StorePagesTest : public PopupTest {
+protected:
+    void RestartWith(std::string_view settings)
+    {
+        driver.Stop();
+        UseSettings(settings);
+        SetUp();
+    }
+
+    static void StartOffer()
+    {
+        Player().TokensOnSpecialOffer = true;
+        Player().TokensExtraPercentage = 50;
+    }
+};
+
+TEST_F(StorePagesTest, BoxesAreLockedOnlyWhileThereAreNoProducts)
+{
+    RestartWith(R"({"store": {"standIn": {"available": false}}})");
+    Visit(STORE_COINS);
+    driver.Wait(1);
+    EXPECT_THAT(Texts(), Contains(Message("closedMess")));
+    EXPECT_FALSE(FindControl("storeboxButton0"));
+    ASSERT_TRUE(LeaveAll());
+
+    IAP::ProductList fewerThanTheCatalogue;
+    fewerThanTheCatalogue.push_back({.id = Exchange::comp().GetItemID(1), .formattedPrice = "£7"});
+    ServiceGlue::comp().OnRequestCompleted(true, fewerThanTheCatalogue);
+    Visit(STORE_COINS);
+    EXPECT_THAT(Texts(), Contains("£7"));
+    EXPECT_TRUE(FindControl("storeboxButton0"));
+}
+
+TEST_F(StorePagesTest, APackThatTheStoreDoesNotListIsRefused)
+{
+    RestartWith(R"({"store": {"standIn": {"missingProducts": ["qorn.iap.coins.pack2"]}}})");
+    Visit(STORE_COINS);
+    Run("press storeboxButton1\nwait 0.5\nexpect popup \"PURCHASE_FAIL\"\nback\nwait 0.1\nexpect popup "
+        "\"STORE_COINS\"");
+}
+
+TEST_F(StorePagesTest, ASlowStoreIsWaitedForAndTheBackKeyCannotLoseASpecial)
+{
+    RestartWith(R"({"store": {"standIn": {"delaySeconds": 10, "purchase": "succeed"}}})");
+    Visit(STORE_SPECIALS);
+    Run("expect popup \"PRE_STORE_SPECIALS\"\nwait 10\nexpect popup \"STORE_SPECIALS\"");
+    EXPECT_FALSE(FindControl("popupbackbutton"));
+    Run("press popupbutton\nwait 1\nback\nwait 10\nexpect popup \"PURCHASE_SPECIALS_SUCCESS\"");
+    EXPECT_TRUE(Player().CoinDoubler);
+}
+
+TEST_F(StorePagesTest, ACatalogueOfMorePacksThanBoxesShowsTheFirstFour)
+{
+    std::vector<ExchangeData>& catalogue = Exchange::comp().exchangedata;
+    catalogue.push_back(catalogue.front());
+    Visit(STORE_COINS);
+    EXPECT_TRUE(FindControl("storeboxButton3"));
+}
+
+TEST_F(StorePagesTest, TheAmountShownIsGrantedThoughTheOfferEndsMeanwhile)
+{
+    StartOffer();
+    const ExchangeData& pack = Exchange::comp().Pack(Exchange::Buy_Tokens, 2);
+    const int shown = (pack.baseamount + pack.extrafree) * 3 / 2;
+    const int before = Player().Tokens;
+    Visit(STORE_TOKENS);
+    EXPECT_THAT(Texts(), Contains(HasSubstr(fmt::format("{} Tokens ", shown))));
+
+    Run("press storeboxButton2\nwait 0.5");
+    Player().SwitchOffSpecialOffer();
+    Run("press storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_TOKENS_SUCCESS\"");
+    EXPECT_EQ(Player().Tokens, before + shown);
+}
+
+TEST_F(StorePagesTest, TheSaleCountsDownOverAMonthsEndAndStopsAtNothing)
+{
+    Run("clock 2027-01-31T18:00:00\nwait 1");
+    ASSERT_TRUE(LeaveAll());
+    Player().CoinsOnSale = true;
+    Player().SaleEndDate = 20270201;
+    Visit(PROMOTE_THE_SALE);
+    EXPECT_THAT(Texts(), Contains(testing::StartsWith("1 day 05:59")));
+    Tap("takemetothestoreMess");
+    EXPECT_THAT(Texts(), Contains(testing::StartsWith("1 day 05:59")));
+    Run("clock 2027-02-03T09:00:00\nwait 0.1");
+    EXPECT_THAT(Texts(), Contains("00:00:00"));
+
+    Player().CoinsOnSale = false;
+    Run("back\nwait 0.1");
+    EXPECT_THAT(Texts(), Contains(Message("saleendedMess")));
+    EXPECT_FALSE(FindControl("popupbutton"));
+}
+
+TEST_F(StorePagesTest, AWatchedVideoPaysOnceUntilTheDaysAllowanceIsUsedUp)
+{
+    const int coins = Player().Coins;
+    const int tokens = Player().Tokens;
+    Player().NumFreeTokensLeftForWatchingAds = 2;
+    for (const popupid page : {STORE_COINS, STORE_TOKENS}) {
+        Visit(page);
+        Run("press watchadvertButton\nwait 1\nexpect popup \"SHOWING_ADVERT\"\nwait 10");
+        EXPECT_TRUE(popup().IsShowing(page));
+    }
+    Run("press watchadvertButton\nwait 10\nexpect popup \"USED_UP_FLURRY_ADS\"");
+    EXPECT_EQ(Player().Coins, coins + 100);
+    EXPECT_EQ(Player().Tokens, tokens + 1);
+}
+
+TEST_F(StorePagesTest, APageThatWaitsForWhatCannotStartGivesWay)
+{
+    RestartWith(R"({"ads": {"rewardedVideo": {"outcome": "noFill"}}})");
+    const int coins = Player().Coins;
+    for (const popupid page : {SHOWING_ADVERT, MORE_GAMES}) {
+        Visit(page);
+        Run("wait 0.1\nexpect popup \"MAIN_GAME_PAUSE\"\npress popupxbutton\nwait 0.1");
+    }
+    Visit(SHOWING_CHARTBOOST);
+    Run("wait 1\nexpect popup null");
+    Visit(STORE_COINS);
+    Run("press watchadvertButton\nwait 0.1\nexpect popup \"FLURRY_ADS_NOT_AVAILABLE\"");
+    EXPECT_EQ(Player().Coins, coins);
+}
+
+TEST_F(StorePagesTest, ARevealIsChargedOnlyWhenItCanBeAfforded)
+{
+    const int cost = Player().costpermysteryreveal;
+    Player().SetCoins(cost - 1);
+    Visit(REVEAL_MYSTERY_WORDS);
+    Tap("okMess");
+    Tap("getmoreMess");
+    EXPECT_TRUE(popup().IsShowing(STORE_COINS));
+    EXPECT_FALSE(Player().HaveTheyUsedMysteryRevealOnThisPuzzle(MainSet::firstSection));
+    ASSERT_TRUE(LeaveAll());
+
+    Player().SetCoins(cost);
+    Visit(REVEAL_MYSTERY_WORDS);
+    Tap("okMess");
+    EXPECT_EQ(Player().Coins, 0);
+    EXPECT_TRUE(Player().HaveTheyUsedMysteryRevealOnThisPuzzle(MainSet::firstSection));
+    EXPECT_FALSE(FindControl("popupbutton"));
+}
+
+} // namespace
+} // namespace qorn
