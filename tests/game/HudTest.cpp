@@ -59,6 +59,11 @@ TEST_F(HudTest, CountersReadPlainly)
     Player().IncreaseCoins(150);
     driver.Step();
     EXPECT_EQ(Hud().vcText->text(), std::to_string(coins + 200)) << "too many to count";
+
+    Player().IncreaseCoins(20);
+    Player().coinsshowing = Player().Coins;
+    driver.Step();
+    EXPECT_EQ(Hud().vcText->text(), std::to_string(coins + 220)) << "a daily reward skips the count";
 }
 
 TEST_F(HudTest, HintAsksOnceThenCostsCoinsExceptInTheFirstSection)

@@ -89,9 +89,7 @@ void Info::AnimateVCText()
         return;
     PlayerProgress& player = Player();
     player.lastCoinsRewardshowtime = std::max(player.lastCoinsRewardshowtime - Time().deltaTime, 0.0f);
-    if (player.coinsshowing >= player.Coins)
-        return;
-    if (player.Coins - ++player.coinsshowing >= tooManyCoinsToCount)
+    if (player.coinsshowing < player.Coins && player.Coins - ++player.coinsshowing >= tooManyCoinsToCount)
         player.coinsshowing = player.Coins;
     vcText->SetText(std::to_string(player.coinsshowing));
 }
