@@ -85,9 +85,8 @@ class HintPage : public PowerUpOffer {
         if (!Player().Premium && !CanAfford(Player().getcostperhint()))
             return;
         (PlayMode::comp().goMode ? Player().ShowGoHintPopup : Player().ShowHintPopup) = true;
-        Info::comp().InitiateHint();
+        Info::comp().InitiateHint([] { AnalyticsEvents::setUpFlurryAnalyticsEvent(flurryEvent::FE_USED_HINT); });
         popup.Dismiss(PuzzleClock::Running);
-        Report(flurryEvent::FE_USED_HINT);
     }
 };
 

@@ -25,7 +25,7 @@ public:
 
     // One power-up runs at a time, and stands still under a popup. The caller sees that the player can afford it.
     // A hint is paid for at the moment it is given, so one that finds nothing to give is free.
-    void InitiateHint();
+    void InitiateHint(std::function<void()> onPaid = {});
     void InitiateGoldenGrid(); // finds every word in view; the caller takes the payment
     bool IsGoldenGridRunning() const { return goldenGridState != 0; }
     bool IsPowerUpRunning() const { return IsGoldenGridRunning() || hintState != 0; }
@@ -76,6 +76,7 @@ private:
 
     float hintState = 0;      // counts up to 2
     bool newHintWord = false; // it has yet to be given
+    std::function<void()> onHintPaid;
 };
 
 } // namespace qorn

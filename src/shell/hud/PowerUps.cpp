@@ -107,12 +107,13 @@ void Info::PressHint()
         Popup::comp().QueueAPopup(popupid::NOT_ENOUGH_COINS);
 }
 
-void Info::InitiateHint()
+void Info::InitiateHint(std::function<void()> onPaid)
 {
     if (IsPowerUpRunning())
         return;
     hintState = justStarted;
     newHintWord = true;
+    onHintPaid = std::move(onPaid);
 }
 
 void Info::DealWithHint()
@@ -131,8 +132,12 @@ void Info::RunHint(void (*give)(int index))
         return;
     hintState += Time().deltaTime * hintStepsPerSecond;
     if (hintState >= 1 && std::exchange(newHintWord, false)) {
-        if (const std::optional<int> index = FirstWordToFind(); index && PayForHint())
-            give(*index);
+        const std::optional<int> index = FirstWordToFind();
+        if (!index || !PayForHint())
+            return;
+        if (onHintPaid)
+            onHintPaid();
+        give(*index);
     } else if (hintState >= 2) {
         hintState = 0;
         SeeIfShowCoinDoublerAdvert();
