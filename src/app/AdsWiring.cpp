@@ -101,10 +101,10 @@ void SpawnDormantNetworks(App& app, const Settings& settings)
 // Where no consent is needed, only the offerwall is told so: it waits to hear either way.
 void PassOnConsent(std::optional<bool> consent, std::optional<bool> subjectToGDPR)
 {
-    TJManager::system().SetUserConsent(consent, subjectToGDPR);
     if (!consent)
-        return;
+        return TJManager::system().SetUserConsent(std::nullopt, std::nullopt);
     IS::comp().SetConsent(*consent);
+    TJManager::system().SetUserConsent(consent, subjectToGDPR);
     VGLManager::system().SetConsent(*consent);
     CBManager::system().SetConsent(*consent);
 }

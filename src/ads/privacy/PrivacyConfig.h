@@ -39,6 +39,12 @@ struct PopupConfig {
     struct Localisation {
         std::vector<std::string> strings;
 
+        // Null past the end.
+        const std::string* GetString(std::size_t index) const
+        {
+            return index < strings.size() ? &strings[index] : nullptr;
+        }
+
         void Fields(auto& field) { field("strings", strings); }
     };
 
