@@ -24,6 +24,10 @@ using namespace Common;
 using namespace Common::Modules;
 
 constexpr float secondsBeforePrivacyFlow = 2;
+
+// A code that no country has, and that the built-in document lists as needing no popup.
+constexpr const char* noRealCountry = "ZZ";
+
 constexpr auto Report = AnalyticsEvents::setUpFlurryAnalyticsEvent;
 
 AnalyticsEvents::ScreenFacts ReadScreens()
@@ -99,7 +103,10 @@ void LoadPrivacyConfig(App& app)
     auto& config = Spawn<PrivacyConfig>("PrivacyConfig", servers);
     config.Object().KeepAcrossScenes();
 
-    if (const std::string place = settings.GetString("standInCountry"); !place.empty() && servers.locationUrl.empty()) {
+    // The lookup has a stand-in like any other service, since the offerwall waits until it has answered.
+    // A document from a server would not know the made-up country.
+    const std::string place = settings.GetString("standInCountry", servers.documentUrl.empty() ? noRealCountry : "");
+    if (!place.empty() && servers.locationUrl.empty()) {
         const std::size_t dash = place.find('-');
         config.corrabelLocationObject = {{place.substr(0, dash), dash == place.npos ? "" : place.substr(dash + 1)}};
     }

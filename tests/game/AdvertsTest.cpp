@@ -218,12 +218,12 @@ TEST_F(AdvertsTest, ThePlayersAnswerReachesTheNetworksBeforeTheyStart)
 
 TEST_F(AdvertsTest, TheOfferwallWaitsForTheCountryThenGreetsOnceAndPaysOnce)
 {
+    UseSettings(R"({"privacy": {"standInCountry": ""}})");
     Launch({"TapjoyOn"});
     Run("wait 10");
     EXPECT_FALSE(StandInOfferwall::comp().IsConnected());
 
-    UseSettings(R"({"privacy": {"standInCountry": "US-NY"}, "offerwall": {"offer": 7}})");
-    Run("restart\nwait 4\npress acceptButton");
+    UseSettings(R"({"offerwall": {"offer": 7}})"); // the switch is enough, and no popup comes
     Launch({"TapjoyOn"});
     const int tokens = Player().Tokens;
     ASSERT_TRUE(driver.WaitUntil([] { return Find("Placeholder offerwall").has_value(); }, 20));

@@ -87,6 +87,8 @@ TEST_F(ServicesTest, TheRewardScreensBonusIsPaidOnlyForItsOwnVideo)
 
 TEST_F(ServicesTest, AnOfferwallBalanceIsCreditedOnceHoweverItsSpendingGoes)
 {
+    UseSettings(R"({"offerwall": {"disabled": true}})"); // the test answers in its place
+    Run("restart\n wait 4");
     const int before = Player().Tokens;
     const auto balance = [](int amount) { TJManager::system().onCurrencyBalanceReceived(true, "gems", amount); };
     balance(7);
