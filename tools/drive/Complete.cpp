@@ -50,9 +50,11 @@ void Complete(Driver& driver, Arguments& arguments)
     if (mode == std::end(modes))
         throw DriveError("expected main, kids or quick");
 
-    const Proofreader proofreader(driver);
+    const std::size_t errorsBefore = driver.errors.size();
+    const Proofreader proofreader(driver, Proofreader::Labels::MustBeApart);
     mode->second(driver);
-    proofreader.Read();
+    if (driver.errors.size() > errorsBefore)
+        throw DriveError("an error was logged: {}", driver.errors[errorsBefore]);
 }
 
 constexpr Command commands[] = {{"complete", Complete}};

@@ -1,7 +1,9 @@
 // The `monkey` command: a player with no plan and no patience, on a device whose clock, focus and outside services
 // cannot be relied on. A seed gives the same run every time.
 #include "board/Grid.h"
+#include "drive/Controls.h"
 #include "drive/Play.h"
+#include "drive/Proofreader.h"
 #include "drive/Script.h"
 #include "drive/Travel.h"
 #include "engine/Engine.h"
@@ -34,11 +36,22 @@ public:
         driver.Step(random.Range(0, OneIn(12) ? 90 : 4));
         if (driver.HasQuit())
             driver.Restart();
-        if (Example::instance() && (Player().Coins < 0 || Player().Tokens < 0))
-            throw DriveError("there are {} coins and {} tokens", Player().Coins, Player().Tokens);
+        if (Example::instance())
+            CheckRecord();
     }
 
 private:
+    void CheckRecord()
+    {
+        const PlayerProgress& player = Player();
+        if (player.Coins < 0 || player.Tokens < 0)
+            throw DriveError("there are {} coins and {} tokens", player.Coins, player.Tokens);
+        const int now = player.NumberOfWordsFound + player.NumberOfNamesFound + player.NumberOfKidsWordsFound +
+                        player.GoProgress + player.GetNumberOfTrophiesOwned() + player.GetNumberOfQuestsBeaten();
+        if (now < std::exchange(achieved, now))
+            throw DriveError("progress has been lost");
+    }
+
     using Antic = void (Monkey::*)();
 
     Antic Choose()
@@ -181,17 +194,36 @@ private:
 
     Driver& driver;
     Random random;
+    int achieved = 0; // the sum of all that can only grow
 };
+
+// The board still takes a word, and the way to the start menu is open and leaves nothing of the board behind.
+void ProveUnstuck(Driver& driver)
+{
+    Dismiss(driver);
+    if (const PuzzleWord* word = NextToFind())
+        Pursue(
+            driver, "find a word", [&] { return NextToFind() != word; }, [&] { DragAcross(driver, word); });
+
+    GoToStartMenu(driver);
+    for (const char* id : {"gridtouch", "wordbox", "titleboxtickButton", "tutorialxbutton", "pauseButton"})
+        if (FindControl(id))
+            throw DriveError("{} can be pressed on the start menu", id);
+    for (const VisibleText& visible : VisibleTexts())
+        if (visible.id == "label")
+            throw DriveError("\"{}\" shows on the start menu", visible.text);
+}
 
 void RunMonkey(Driver& driver, Arguments& arguments)
 {
     const int steps = arguments.Integer();
+    const Proofreader proofreader(driver, Proofreader::Labels::MayBeShaking);
     Monkey monkey(driver, arguments.Integer());
     for (int step = 1; step <= steps; ++step) {
         try {
             monkey.Step();
             if (step % stepsBetweenReturns == 0 || step == steps)
-                GoToStartMenu(driver);
+                ProveUnstuck(driver);
         } catch (const DriveError& error) {
             throw DriveError("at step {}: {}", step, error.what());
         }

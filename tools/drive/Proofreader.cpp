@@ -30,24 +30,21 @@ void RequireLabelsApart(std::vector<VisibleText> labels)
                                  Grid::comp().CurrentSection());
 }
 
-} // namespace
-
-Proofreader::Proofreader(Driver& driver) : driver(driver), errorsBefore(driver.errors.size())
+void ReadScreen(Proofreader::Labels labels)
 {
-    driver.beforeTouch = [this] { Read(); };
-}
-
-void Proofreader::Read() const
-{
-    if (driver.errors.size() > errorsBefore)
-        throw DriveError("an error was logged: {}", driver.errors[errorsBefore]);
-
     std::vector<VisibleText> texts = VisibleTexts();
     for (const VisibleText& visible : texts)
         if (visible.text.find("@@@@") != std::string::npos)
             throw DriveError("a message is missing from {}: \"{}\"", visible.id, visible.text);
-    if (IsBoardAtRest())
+    if (labels == Proofreader::Labels::MustBeApart && IsBoardAtRest())
         RequireLabelsApart(std::move(texts));
+}
+
+} // namespace
+
+Proofreader::Proofreader(Driver& driver, Labels labels) : driver(driver)
+{
+    driver.beforeTouch = [labels] { ReadScreen(labels); };
 }
 
 } // namespace qorn
