@@ -4,6 +4,8 @@
 #include "board/Grid.h"
 #include "drive/Script.h"
 #include "progress/PlayerProgress.h"
+#include "puzzle/TextDataCreator.h"
+#include "shell/lessons/Tutorials.h"
 
 #include <numbers>
 #include <sstream>
@@ -69,18 +71,25 @@ Figures Launch(std::string_view program, std::string_view arguments = {})
     return figures;
 }
 
-// A game with no window, on the board. Its save has every section open, so that the window can go anywhere.
+// The board scrolls only once the first section is complete.
+enum class Found { Nothing, FirstSection, Everything };
+
+// A game with no window, on the board, with every section open and no lessons.
 class OpenBoard {
 public:
-    explicit OpenBoard(bool allFound) : driver({}, output)
+    explicit OpenBoard(Found found) : driver({}, output)
     {
         driver.Wait(0.5);
         Player().hintson = false;
         Player().MiniPuzzlesLocked.reset();
-        if (allFound)
+        const TextDataCreator& puzzles = TextDataCreator::comp();
+        for (int word = 0; found != Found::Nothing && word < puzzles.getNumWords(MainSet::firstSection); ++word)
+            Player().WordsFound.set(puzzles.GetWordNumInWholePuzzle(MainSet::firstSection, word));
+        if (found == Found::Everything)
             Player().WordsFound.set();
         Player().SetToSaveEverything();
         RunScript(driver, "restart\nwait 3\npress mainmenubutton\nwait 3\ndismiss");
+        Tutorials::comp().Retire(tutorialid::TWO_FINGER_SCROLL);
         if (Grid::comp().IsHeadingForMap())
             Grid::comp().SetPuzzleMode();
         RunScript(driver, "wait 3\ndismiss\nwait 3");
@@ -135,7 +144,7 @@ private:
 
 void MeasureWindow()
 {
-    OpenBoard board(false);
+    OpenBoard board(Found::Nothing);
     const std::string save = fmt::format("'{}'", board.SaveAndStop().string());
     Figures bare;
     Figures game;
@@ -158,15 +167,18 @@ void MeasureWindow()
 
 void MeasureFrames()
 {
-    const Figures fresh = OpenBoard(false).Scroll();
-    OpenBoard board(true);
+    const Figures fresh = OpenBoard(Found::FirstSection).Scroll();
+    OpenBoard board(Found::Everything);
     const Figures found = board.Scroll();
-    Row("Game work in a frame, scrolling, nothing found, median", Percentile(fresh, 50), "ms");
+    Row("Game work in a frame, scrolling, new save, median", Percentile(fresh, 50), "ms");
     Row("Game work in a frame, scrolling, all found, median", Percentile(found, 50), "ms", 0.25);
     Row("  99th percentile", Percentile(found, 99), "ms", 1);
-    Row("  median against nothing found", Percentile(found, 50) / Percentile(fresh, 50), "x", 1.5);
+    Row("  median against new save", Percentile(found, 50) / Percentile(fresh, 50), "x", 1.5);
     Row("  most draw calls", static_cast<double>(board.mostDrawCalls), "", 20);
-    Row(fmt::format("Frames that allocate, of {} at rest", measuredFrames), board.FramesThatAllocateAtRest(), "", 0);
+
+    constexpr int saves = measuredFrames / Driver::framesPerSecond / 5; // of the play time
+    Row(fmt::format("Frames that allocate, of {} at rest with {} saves", measuredFrames, saves),
+        board.FramesThatAllocateAtRest(), "", saves);
 }
 
 void MeasurePlaythrough()
