@@ -13,6 +13,9 @@ namespace {
 
 using R = PlayerRecord;
 
+// With no pause the popup would be back as soon as it was closed, and the map could not be reached.
+constexpr int leastSecondsBetweenSalePopups = 30;
+
 struct Currency {
     int R::*balance;
     int R::*totalPurchased;
@@ -91,7 +94,8 @@ bool PromoteSale()
     if (!player.IsSaleRunning() || player.IsSpecialOfferRunning() || Time().time <= player.salepromotiontimer ||
         player.GetNumberOfSectionsCompleted() < player.salepromotionthreshold)
         return false;
-    player.salepromotiontimer = static_cast<int>(Time().time) + ConfigAmount("timeBetweenSalePopUps");
+    const int pause = std::max(ConfigAmount("timeBetweenSalePopUps"), leastSecondsBetweenSalePopups);
+    player.salepromotiontimer = static_cast<int>(Time().time) + pause;
     player.onPopupWanted(ProgressPopup::PROMOTE_THE_SALE);
     return true;
 }

@@ -75,9 +75,10 @@ OfferRule ReadOfferRule(int number)
 
 } // namespace
 
+// A negative price would pay, a negative reward would overdraw, and a negative pause would repeat a popup for ever.
 int ConfigAmount(std::string_view key)
 {
-    return std::clamp(ConfigInt(key), -maxAmount, maxAmount);
+    return std::clamp(ConfigInt(key), 0, maxAmount);
 }
 
 Tuning Tuning::FromConfig()

@@ -33,7 +33,7 @@ protected:
     void StartSale()
     {
         configOverrides = "SaleOn\t1\nSaleStartDate\t20270130\nSaleEndDate\t20270202\nCoinsExtra\t25\nTokensExtra\t0\n"
-                          "SectionsCompleteBeforePromotingSale\t0\ntimeBetweenSalePopUps\t2\n";
+                          "SectionsCompleteBeforePromotingSale\t0\ntimeBetweenSalePopUps\t40\n";
         SetClock({2027, 1, 30, 10});
         Relaunch();
     }
@@ -98,8 +98,9 @@ TEST_F(OffersTest, ASaleIsPromotedAtIntervalsAndKeepsOffersAway)
     EXPECT_TRUE(Player().CoinsOnSale);
     EXPECT_FALSE(Player().TokensOnSale);
     EXPECT_THAT(LookAt(LocalNow()), ElementsAre(PROMOTE_THE_SALE));
+    StepSeconds(39);
     EXPECT_THAT(LookAt(LocalNow()), IsEmpty());
-    StepSeconds(2.1);
+    StepSeconds(1.1);
     EXPECT_THAT(LookAt(LocalNow()), ElementsAre(PROMOTE_THE_SALE));
 
     SetClock({2027, 2, 3});

@@ -265,7 +265,7 @@ bool Grid::DealWithRateThisApp()
         return false;
 
     RateThisApp::comp().RateNow();
-    player.ratethisapptimer = static_cast<int>(Time().time) + ConfigInt("timeBetweenRateThisAppPopUps");
+    player.ratethisapptimer = static_cast<int>(Time().time) + ConfigAmount("timeBetweenRateThisAppPopUps");
     return true;
 }
 

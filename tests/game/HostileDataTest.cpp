@@ -1,0 +1,108 @@
+// The whole game on tables and saves in which every number is an absurd one. It need not be fun, but it must run.
+#include "game/PopupTest.h"
+#include "harness/Tables.h"
+#include "platform/desktop/SqliteStorage.h"
+#include "shell/Example.h"
+#include "support/ConfigHandler.h"
+#include "support/TextWad.h"
+
+namespace qorn {
+namespace {
+
+using namespace testing;
+
+class HostileData : public PopupTest, public WithParamInterface<int> {
+protected:
+    void SetUp() override {}
+
+    // Every cell that is a number becomes the hostile one, except in the rows that `spare` picks.
+    static std::string Spoil(std::string_view table, const std::function<bool(std::string_view key)>& spare = {})
+    {
+        std::string spoilt;
+        for (const std::string_view row : Split(table, "\n")) {
+            const std::vector<std::string_view> cells = Split(row, "\t");
+            for (const std::string_view cell : cells) {
+                const bool hit = ParseInt(cell) && !(spare && spare(cells.front()));
+                spoilt += (hit ? std::to_string(GetParam()) : std::string(cell)) + '\t';
+            }
+            if (!cells.empty())
+                spoilt.back() = '\n';
+        }
+        return spoilt;
+    }
+
+    // The switches keep their values, or the numbers behind them would not be read.
+    void CacheSpoiltTables(const std::string& firstConfigRows)
+    {
+        const auto isSwitch = [](std::string_view key) {
+            return key.ends_with("Available") || key.ends_with("On") || key.ends_with("Date") || key == "Premium";
+        };
+        const std::string config = firstConfigRows + Spoil(ShippedTable("config"), isSwitch);
+        const std::string shop = Spoil(ShippedTable("QORN_Exchange"));
+        const TextAsset tables[] = {{"config", config},
+                                    {"config_B", config},
+                                    {"QORN_Exchange", shop},
+                                    {"QORN_Exchange_B", shop},
+                                    {"QORN_Quests", Spoil(ShippedTable("QORN_Quests"))},
+                                    {"QORN_Achievements", Spoil(ShippedTable("QORN_Achievements"))}};
+        driver.Start();
+        WriteFile(driver.DataFolder() / "QornData", Toolbox::TextWad::CreateWad(tables).value().wad);
+        driver.Stop();
+        std::filesystem::remove(driver.DataFolder() / SqliteStorage::fileName);
+
+        Run("wait 1");
+        ASSERT_EQ(ConfigInt("CostPerHint"), GetParam());
+    }
+
+    void PlayAndLookAround()
+    {
+        Run("wait 1\npress mainmenubutton\nwait 3\ndismiss");
+        if (Example::comp().gameStatus == GameStatus::PLAYING_GAME)
+            Run("solve\ndismiss");
+        Player().SpendCoins(Player().Coins);
+        Player().SetTokens(0);
+        Run("wait 2\ndismiss\nclock 2027-01-05T23:59:58\nwait 3\ndismiss");
+
+        using enum popupid;
+        for (const popupid kind : {QUESTS_MENU, PROFILE_ACHIEVEMENTS, PROFILE_STATS, DAILY_REWARDS, TIME_INFO, USE_HINT,
+                                   NOT_ENOUGH_TOKENS, STORE_COINS, STORE_TOKENS, PROMOTE_THE_SALE}) {
+            Visit(kind);
+            ASSERT_TRUE(LeaveAll()) << PopupKind::Of(kind).name;
+        }
+        EXPECT_GE(Player().Coins, 0);
+        EXPECT_GE(Player().Tokens, 0);
+        Run("restart\nwait 1\nexpect status \"START_MENU\"");
+        EXPECT_THAT(TakeErrors(), Each(AnyOf(HasSubstr("the built-in one is used"), HasSubstr("cannot be read"))));
+    }
+};
+
+TEST_P(HostileData, InDownloadedTables)
+{
+    CacheSpoiltTables("");
+    PlayAndLookAround();
+}
+
+TEST_P(HostileData, InDownloadedTablesDuringASale)
+{
+    CacheSpoiltTables("SaleOn\t1\nCoinsExtra\t25\n");
+    PlayAndLookAround();
+}
+
+TEST_P(HostileData, InTheSave)
+{
+    Run("wait 1");
+    Player().SetToSaveEverything();
+    driver.Stop();
+    std::string save;
+    for (const auto& [key, value] : SqliteStorage(driver.DataFolder(), driver.window).Load())
+        if (!key.starts_with("WordsFound") && !key.starts_with("MiniPuzzlesLocked")) // leaves something to play
+            save += fmt::format("{}\t{}\n", key, GetParam());
+    driver.Preload(save);
+    PlayAndLookAround();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileData,
+                         Values(0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+
+} // namespace
+} // namespace qorn
