@@ -93,7 +93,7 @@ void SeeIfLevelBeaten(int level)
 
 void FlyCoins(int coins, Vec2 from)
 {
-    for (int left = Player().CoinDoubler ? 2 * coins : coins; left > 0; --left)
+    for (int left = std::min(Player().CoinDoubler ? 2 * coins : coins, FlyingRewards::capacity); left > 0; --left)
         Tutorials::comp().GenerateACoin(from.x, from.y, 0);
 }
 

@@ -25,7 +25,7 @@ constexpr float storeRowY = -280;
 
 void Launch(FlyingRewards::Kind kind, int count, float y)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < std::min(count, FlyingRewards::capacity); ++i)
         Tutorials::comp().GenerateACoin(0, y, static_cast<int>(kind));
 }
 

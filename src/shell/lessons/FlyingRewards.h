@@ -10,9 +10,11 @@ class FlyingRewards {
 public:
     enum class Kind { Coin, Token };
 
+    static constexpr int capacity = 20;
+
     void Create(NuiRoot& root);
 
-    // Nothing flies when twenty are in the air, in the kids puzzles, or to a premium player's coins.
+    // Nothing flies when all are in the air, in the kids puzzles, or to a premium player's coins.
     void Launch(Vec2 from, Kind kind);
     void Step(float dt);
     int InFlight() const;
@@ -26,7 +28,7 @@ private:
         NuiMultiPicture* sprite = nullptr;
     };
 
-    std::array<coinSprite, 20> coins;
+    std::array<coinSprite, capacity> coins;
 };
 
 } // namespace qorn
