@@ -57,8 +57,8 @@ private:
     Antic Choose()
     {
         constexpr std::pair<int, Antic> chances[] = {
-            {380, &Monkey::Press},       {120, &Monkey::Tap},          {60, &Monkey::Drag},
-            {20, &Monkey::HoldAndFling}, {250, &Monkey::Find},         {70, &Monkey::UseBothHands},
+            {280, &Monkey::Press},       {120, &Monkey::Tap},          {60, &Monkey::Drag},
+            {20, &Monkey::HoldAndFling}, {380, &Monkey::Find},         {70, &Monkey::UseBothHands},
             {25, &Monkey::Pinch},        {30, &Monkey::Back},          {10, &Monkey::SetClock},
             {10, &Monkey::LookAway},     {10, &Monkey::UpsetServices}, {1, &Monkey::Quit},
         };
@@ -106,11 +106,29 @@ private:
     // Now and then a whole spree, so that sections get finished.
     void Find()
     {
-        if (!NextToFind())
-            return Press();
-        for (int words = OneIn(15) ? MainSet::maxSectionWords : 1; words > 0 && NextToFind(); --words)
+        if (!NextToFind() || IsAnythingInTheWay())
+            return HeadForWords();
+        for (int words = OneIn(6) ? MainSet::maxSectionWords : 1; words > 0 && NextToFind(); --words)
             if (!DragAcross(driver, NextToFind()))
                 return;
+    }
+
+    // Chance alone would keep it in the menus.
+    void HeadForWords()
+    {
+        constexpr std::array waysOn{"popupxbutton", "tutorialxbutton", "titleboxtickButton"};
+        const std::vector<PressableControl> controls = PressableControls();
+        const auto way = std::ranges::find_first_of(controls, waysOn, {}, &PressableControl::id);
+        if (way != controls.end())
+            driver.Tap(way->pixel);
+        else if (!Example::instance() || IsOnStartMenu())
+            Press();
+        else if (IsAnythingInTheWay())
+            driver.Wait(0.5);
+        else if (IsPuzzleInView())
+            Pinch();
+        else
+            Tap();
     }
 
     // Two controls at once, or one and the back key, let go within a frame or two of each other.

@@ -19,14 +19,6 @@ namespace {
 constexpr double patienceSeconds = 300;
 constexpr double readingSeconds = 0.5; // a lesson's box has slid in by then
 
-// The frame between two popups or lessons counts as busy too.
-bool IsAnythingInTheWay()
-{
-    const Popup& popup = Popup::comp();
-    return !popup.IsIdle() || popup.backToMapModeFlag || !Tutorials::comp().IsIdle() ||
-           Info::comp().IsPowerUpRunning() || CanvasOverlay::IsModalShowing();
-}
-
 // One that has no close button is left by its first button, or ends by itself.
 void AnswerPopup(Driver& driver)
 {
@@ -90,6 +82,14 @@ bool IsPuzzleInView()
 {
     return Example::instance() && Example::comp().gameStatus == GameStatus::PLAYING_GAME &&
            !Grid::comp().IsHeadingForMap();
+}
+
+// The frame between two popups or lessons counts as busy too.
+bool IsAnythingInTheWay()
+{
+    const Popup& popup = Popup::comp();
+    return !popup.IsIdle() || popup.backToMapModeFlag || !Tutorials::comp().IsIdle() ||
+           Info::comp().IsPowerUpRunning() || CanvasOverlay::IsModalShowing();
 }
 
 const PuzzleWord* NextToFind()

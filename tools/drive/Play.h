@@ -10,6 +10,9 @@ struct PuzzleWord;
 bool IsOnStartMenu();
 bool IsPuzzleInView();
 
+// A popup, lesson, dialog or power-up is showing or waiting. Only once the game has booted.
+bool IsAnythingInTheWay();
+
 // Null when none is left. Secret words come first, since a section's last word leads back to the map.
 const PuzzleWord* NextToFind();
 
