@@ -1,5 +1,5 @@
-// How the store's pages start a purchase. It then runs on pages of its own, which wait for the store, grant what was
-// bought and tell the player.
+// How the store's pages start a purchase. It then runs on pages of its own, which wait for the store and tell the
+// player. What was bought is granted whatever becomes of them.
 #pragma once
 
 #include "progress/Exchange.h"

@@ -80,7 +80,7 @@ void AndroidQuit::OnApplicationFocus(bool focused)
     if (!focused || !std::exchange(morePressed, false))
         return;
 
-    // The store's own dialog takes the focus too, and only the page that waits for a purchase grants it.
+    // The store's own dialog takes the focus too, and the player has yet to be told how the purchase ended.
     using enum popupid;
     const auto isShowing = [](popupid kind) { return Popup::comp().IsShowing(kind); };
     if (std::ranges::none_of(

@@ -177,5 +177,48 @@ TEST_F(PurchaseTest, QuittingInAnyFrameOfAPurchaseLeavesItGrantedOnce)
     }
 }
 
+// The store writes its books in the course of a frame, and the game commits its save at the end.
+TEST_F(PurchaseTest, BeingKilledInAnyFrameOfAPurchaseLeavesItGrantedOnce)
+{
+    const ExchangeData pack = Pack(Buy_Coins, 0);
+    for (int frames = 0; frames < 10; ++frames) {
+        Relaunch(R"({"standIn": {"delaySeconds": 0.1}})");
+        const Wallet before;
+        Choose(pack);
+        PressControl(driver, "storeConfirm");
+        driver.Step(frames);
+
+        std::map<std::filesystem::path, std::string> disk;
+        for (const auto& file : std::filesystem::directory_iterator(driver.DataFolder()))
+            if (file.is_regular_file())
+                disk[file] = ReadFile(file).value();
+        driver.Step();
+        disk[Books()] = ReadFile(Books()).value();
+        driver.Stop();
+        for (const auto& [path, bytes] : disk)
+            WriteFile(path, bytes);
+
+        Relaunch();
+        EXPECT_EQ(Wallet{}, before.With(pack)) << frames;
+    }
+}
+
+TEST_F(PurchaseTest, APackDeliveredAtTheNextStartKeepsTheBonusThatWasShown)
+{
+    Relaunch(R"({"standIn": {"delaySeconds": 2}})");
+    const ExchangeData pack = Pack(Buy_Coins, 2);
+    Player().CoinsOnSale = true;
+    const int shown = Exchange::comp().Grant(pack);
+    ASSERT_GT(shown, pack.baseamount + pack.extrafree);
+    const int before = Player().Coins;
+    Visit(STORE_COINS);
+    Tap(pack.name);
+    Answer("storeConfirm", PURCHASE_COINS_PROCESSING);
+    Player().CoinsOnSale = false;
+
+    Relaunch();
+    EXPECT_EQ(Player().Coins, before + shown);
+}
+
 } // namespace
 } // namespace qorn

@@ -1,8 +1,11 @@
 // A purchase or a restore, from the wait for the store's answer to the page that tells of it.
 #include "ads/analytics/AnalyticsEvents.h"
+#include "board/Titles.h"
+#include "board/Words.h"
 #include "popups/PopupPage.h"
 #include "popups/pages/Pages.h"
 #include "progress/PlayerProgress.h"
+#include "shell/Example.h"
 #include "shell/glue/GoogleIAPHelper.h"
 #include "shell/glue/ServiceGlue.h"
 #include "shell/hud/Info.h"
@@ -32,23 +35,28 @@ Route RouteOf(ExchangeType kind)
     }
 }
 
-void Grant(const Checkout::Order& order)
+// The titles and the word list take up the room that the banner had.
+void RefitBoard()
+{
+    if (Example::comp().gameStatus == GameStatus::START_MENU)
+        return;
+    Titles::comp().updateGridTitles();
+    Words::comp().updateWordLabels();
+}
+
+void TakeDelivery(const Checkout::Order& order, const IAP::Transaction& transaction)
 {
     PlayerProgress& player = Player();
-    if (order.kind == Buy_Special) {
-        GoogleIAPHelper::GrantSpecial(order.Item().itemID);
-    } else if (order.kind == Buy_Tokens) {
-        player.SetTokens(player.Tokens + order.amount);
-        player.LogTokensPurchase(order.amount);
-    } else {
-        player.SetCoins(player.Coins + order.amount);
-        player.LogCoinsPurchase(order.amount);
+    if (order.kind == Buy_Special && order.pack != Specials::KidsPuzzles)
+        player.AddtolifetimeIAPvalue(order.Item().Tier());
+    GoogleIAPHelper::Grant(transaction);
+
+    if (order.kind == Buy_Coins) {
         player.coinsshowing = player.Coins;
         Info::comp().UpDateVCText();
+    } else if (order.kind == Buy_Special && order.pack == NoAdverts) {
+        RefitBoard();
     }
-    if (order.kind != Buy_Special || order.pack != KidsPuzzles)
-        player.AddtolifetimeIAPvalue(order.Item().Tier());
-    player.ForcePrefsSave();
 }
 
 // Amazon's store has screens of its own for the wait and for bad news.
@@ -80,9 +88,7 @@ class PurchasingPage : public CheckoutPage {
         switch (store.requestPurchaseResult) {
         case IAP::PurchaseResult::Cancelled: return popup.ReplaceTop(PURCHASE_CANCELLED);
         case IAP::PurchaseResult::Failed: return popup.ReplaceTop(PURCHASE_FAIL);
-        case IAP::PurchaseResult::Succeeded:
-            popup.ReplaceTop(RouteOf(checkout.order.kind).success);
-            return Grant(checkout.order);
+        case IAP::PurchaseResult::Succeeded: return popup.ReplaceTop(RouteOf(checkout.order.kind).success);
         }
     }
 };
@@ -140,6 +146,9 @@ class RestoringPage : public CheckoutPage {
                 checkout.restored.push_back(special);
             }
         }
+        Player().ForcePrefsSave();
+        if (store.didWeRestore(IAP::removeAdsId))
+            RefitBoard();
     }
 };
 
@@ -179,11 +188,14 @@ private:
 void Checkout::Purchase(Order wanted)
 {
     order = wanted;
+    if (!Popup::comp().Push(RouteOf(order.kind).processing))
+        return;
+    if (order.kind != Buy_Special)
+        GoogleIAPHelper::Promise(order.Item().itemID, order.amount);
+
     ServiceGlue& store = ServiceGlue::comp();
     const IAP::Product* product = store.FindProduct(order.Item().itemID);
-
-    // The page comes first: a purchase with no page to wait for it would never be granted.
-    if (Popup::comp().Push(RouteOf(order.kind).processing) && !(product && store.BeginPurchase(*product)))
+    if (!product || !store.BeginPurchase(*product, std::bind_front(TakeDelivery, order)))
         Popup::comp().ReplaceTop(PURCHASE_FAIL);
 }
 

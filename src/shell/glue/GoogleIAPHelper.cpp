@@ -35,18 +35,18 @@ bool Settle(const IAP::Transaction& transaction)
     return true;
 }
 
-// The page that waits for a purchase grants it in the frame after the store's answer.
-Task SettleOnceGranted(IAP::Transaction transaction)
+std::string PromiseKey(std::string_view productId)
 {
-    co_await NextFrame();
-    Settle(transaction);
+    return fmt::format("PromisedAmount.{}", productId);
 }
 
-// Saved at once, so that the grant and its settlement reach storage together.
 void GrantPack(const ExchangeData& pack)
 {
+    const std::string promise = PromiseKey(pack.itemID);
+    const int amount = std::clamp(Prefs().GetInt(promise, Exchange::comp().Grant(pack)), 0, PlayerRecord::maxCount);
+    Prefs().DeleteKey(promise);
+
     PlayerProgress& player = Player();
-    const int amount = Exchange::comp().Grant(pack);
     if (pack.type == Exchange::Buy_Coins) {
         player.SetCoins(player.Coins + amount);
         player.LogCoinsPurchase(amount);
@@ -55,8 +55,6 @@ void GrantPack(const ExchangeData& pack)
         player.LogTokensPurchase(amount);
     }
     player.AddtolifetimeIAPvalue(pack.Tier());
-    player.ForcePrefsSave();
-    player.SaveProgress();
 }
 
 void OpenKidsPuzzles()
@@ -71,27 +69,31 @@ void OpenKidsPuzzles()
 
 void GoogleIAPHelper::Awake()
 {
-    IAPSystem& store = IAPManager::system();
-    Listen(store.OnOtherTransactionEvent, std::bind_front(&GoogleIAPHelper::OnRestorePurchases, this));
-    Listen(store.onPurchase, [this](IAP::PurchaseResult, const std::string&, const auto& transaction) {
-        if (transaction)
-            StartTask(SettleOnceGranted(*transaction));
-    });
+    Listen(IAPManager::system().OnOtherTransactionEvent, std::bind_front(&GoogleIAPHelper::OnRestorePurchases, this));
 }
 
 void GoogleIAPHelper::OnRestorePurchases(const IAP::Transaction& transaction)
 {
     LogInfo("[IAP] Restoring {}", transaction.productId);
-    const ExchangeData& pack = Exchange::comp().Product(transaction.productId);
-    if (pack.type == Exchange::Buy_Coins || pack.type == Exchange::Buy_Tokens) {
-        if (Settle(transaction))
-            GrantPack(pack);
-        return;
-    }
-
-    GrantSpecial(transaction.productId);
+    Grant(transaction);
     if (transaction.productId == IAP::kidsPuzzlesId)
         LogInfo("Amazon IAB OnItemDataRequestFinished restored kids puzzle {}", KidsSet::sections);
+}
+
+void GoogleIAPHelper::Promise(std::string_view productId, int amount)
+{
+    Prefs().SetInt(PromiseKey(productId), amount);
+}
+
+void GoogleIAPHelper::Grant(const IAP::Transaction& transaction)
+{
+    const ExchangeData& item = Exchange::comp().Product(transaction.productId);
+    if (item.type != Exchange::Buy_Coins && item.type != Exchange::Buy_Tokens)
+        GrantSpecial(transaction.productId);
+    else if (Settle(transaction))
+        GrantPack(item);
+    Player().ForcePrefsSave();
+    Player().SaveProgress();
 }
 
 void GoogleIAPHelper::GrantSpecial(std::string_view productId)

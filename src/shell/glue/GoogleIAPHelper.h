@@ -1,5 +1,6 @@
-// Grants what the store delivers outside a purchase: the specials that the player owns, which come again at every
-// start, and packs that were paid for while the game was not there to hear of it.
+// Grants what the store delivers: the answer to a purchase, the specials that the player owns, which come again at
+// every start, and packs that were paid for while the game was not there to hear of it. The store forgets a pack once
+// it has been delivered, so a grant is made and saved within the delivery itself.
 #pragma once
 
 #include "engine/Component.h"
@@ -13,6 +14,12 @@ public:
     GoogleIAPHelper() : Component(Stage::Never) {}
 
     void OnRestorePurchases(const IAP::Transaction& transaction);
+
+    // What the pack being bought is to pay, even if the offer ends or the game quits before it is delivered.
+    static void Promise(std::string_view productId, int amount);
+
+    // Any product. A pack pays once, however often its transaction is delivered.
+    static void Grant(const IAP::Transaction& transaction);
 
     // Does no harm when the special is owned already, and nothing for any other product.
     static void GrantSpecial(std::string_view productId);

@@ -106,12 +106,16 @@ const IAP::Product* ServiceGlue::FindProduct(std::string_view id) const
     return found != allProducts.end() ? &*found : nullptr;
 }
 
-bool ServiceGlue::BeginPurchase(const IAP::Product& product)
+bool ServiceGlue::BeginPurchase(const IAP::Product& product, std::function<void(const IAP::Transaction&)> paid)
 {
     iapproduct = product;
     requestPurchaseOK = false;
     return IAPManager::system().Purchase(
-        iapproduct, [this](IAP::PurchaseResult result, const auto&, const auto&) { OnPurchaseCompleted(result); });
+        iapproduct, [this, paid = std::move(paid)](IAP::PurchaseResult result, const auto&, const auto& transaction) {
+            if (transaction)
+                paid(*transaction);
+            OnPurchaseCompleted(result);
+        });
 }
 
 void ServiceGlue::OnPurchaseCompleted(IAP::PurchaseResult result)

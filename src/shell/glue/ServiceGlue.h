@@ -34,8 +34,8 @@ public:
     const IAP::Product* FindProduct(std::string_view id) const;
 
     // False when the store refuses. Otherwise requestPurchaseOK, or requestRestoreOK, is false until it has answered.
-    // Granting what was bought is up to the caller.
-    bool BeginPurchase(const IAP::Product& product);
+    // Granting what was bought is up to the caller: `paid` is called within the store's answer.
+    bool BeginPurchase(const IAP::Product& product, std::function<void(const IAP::Transaction&)> paid);
     bool BeginRestore();
     bool didWeRestore(std::string_view itemID) const;
 
