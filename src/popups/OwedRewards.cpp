@@ -13,6 +13,13 @@ const char* TotalKey(bool inCoins)
     return inCoins ? "OwedCoins" : "OwedTokens";
 }
 
+// A reward is earned in the middle of a find, and the rest of that find belongs in the same save.
+Task SaveRecordAsFrameEnds()
+{
+    co_await EndOfFrame();
+    Player().SaveProgress();
+}
+
 } // namespace
 
 void OwedRewards::Awake()
@@ -65,7 +72,7 @@ void OwedRewards::PayAll()
 }
 
 // The record is written too, so that the save never holds a deed without its debt, or a debt beside its payment.
-void OwedRewards::Save() const
+void OwedRewards::Save()
 {
     for (const bool inCoins : {false, true}) {
         int total = 0;
@@ -73,7 +80,7 @@ void OwedRewards::Save() const
             total += debt.reward.inCoins == inCoins ? debt.reward.amount : 0;
         Prefs().SetInt(TotalKey(inCoins), total);
     }
-    Player().SaveProgress();
+    StartTask(SaveRecordAsFrameEnds());
 }
 
 } // namespace qorn

@@ -50,7 +50,7 @@ private:
     void OnApplicationQuit() override { PayAll(); }
 
     void PayAll();
-    void Save() const;
+    void Save();
 
     std::vector<Debt> debts;
 };

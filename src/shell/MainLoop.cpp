@@ -84,10 +84,9 @@ void Example::UpdateMap()
     StartRequestedTimeTrial();
 
     if (!PlayMode::comp().kidsMode) {
-        if (Player().oldSave == -1) {
+        // The chest clears the mark as it notes the bonus, so quitting before then loses nothing.
+        if (Player().oldSave == -1 && Popup::comp().IsIdle())
             Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
-            Player().SetOldSave();
-        }
         if (allowRegenUpdateFlag)
             LookForOffers();
     }

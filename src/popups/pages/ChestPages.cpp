@@ -215,6 +215,7 @@ private:
     void Draw() override
     {
         const long long bonus = std::max<long long>(Player().Tokens, 1) * ConfigAmount("EconomyBoost");
+        Player().SetOldSave();
         OwedRewards::comp().Earn(source, {static_cast<int>(std::min<long long>(bonus, maxAmount))});
 
         DrawChest("bonustokensMess", "bonustokens2Mess");
