@@ -10,6 +10,7 @@
 #include "progress/Calendar.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/TextDataCreator.h"
+#include "services/sharing/FacebookQorn.h"
 #include "shell/FrontEnd.h"
 #include "shell/Sfx.h"
 #include "support/AndroidUtils.h"
@@ -66,6 +67,7 @@ class SectionBeatenPage : public PopupPage {
             set == PuzzleSet::Quick ? Grid::comp().CurrentSection() : Player().LastThemedPuzzleCompleted;
         Report(set == PuzzleSet::Quick ? FE_GO_SECTION_COMPLETE : FE_SECTION_COMPLETE);
         TellOfferwall();
+        FacebookQorn::comp().facebookposttype = PostKind::SolvedSection;
         Sfx::Play("fanfare2");
 
         Hide(ui.xButton);

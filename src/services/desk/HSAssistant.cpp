@@ -23,6 +23,12 @@ bool IsClutter(const std::string& line)
     return line.find("App launched") != line.npos || line.find("Store initialised") != line.npos;
 }
 
+void Overwrite(SupportDeskSdk::MetaData& meta, std::string key, SupportDeskSdk::Value value)
+{
+    std::erase_if(meta, [&key](const auto& entry) { return entry.first == key; });
+    meta.emplace_back(std::move(key), std::move(value));
+}
+
 } // namespace
 
 void HSAssistant::Awake()
@@ -79,14 +85,14 @@ void HSAssistant::WriteIfChanged()
 SupportDeskSdk::MetaData HSAssistant::AddCommonMetaData(SupportDeskSdk::MetaData meta, const std::string& origin,
                                                         const std::vector<std::string>& supportedFileExtensions) const
 {
-    meta.emplace_back("[Common] Supported attachment extensions", SerializeObject(supportedFileExtensions));
-    meta.emplace_back("[Common] Origin", origin);
-    meta.emplace_back("[Common] App launched", launched);
-    meta.emplace_back("[Common] Metadata created", Now());
+    Overwrite(meta, "[Common] Supported attachment extensions", SerializeObject(supportedFileExtensions));
+    Overwrite(meta, "[Common] Origin", origin);
+    Overwrite(meta, "[Common] App launched", launched);
+    Overwrite(meta, "[Common] Metadata created", Now());
     if (advertisingIdentifier)
-        meta.emplace_back("[Common] Advertising id", SerializeObject(*advertisingIdentifier));
+        Overwrite(meta, "[Common] Advertising id", SerializeObject(*advertisingIdentifier));
     if (!saveData.inAppPurchaseEvents.empty())
-        meta.emplace_back("[Common] IAP events", SerializeObject(saveData.inAppPurchaseEvents));
+        Overwrite(meta, "[Common] IAP events", SerializeObject(saveData.inAppPurchaseEvents));
     return meta;
 }
 

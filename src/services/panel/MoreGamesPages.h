@@ -12,6 +12,11 @@ namespace Common {
 
 class MoreGamesControlPanel : public Support::ControlPanelPage {
 public:
+    static std::string NotificationCount()
+    {
+        return MoreGames::IsLoaded() ? std::to_string(MoreGames::GetNotificationCount()) : "N/A";
+    }
+
     void Draw(const Rect& rect) override;
 };
 
