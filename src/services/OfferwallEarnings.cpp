@@ -35,14 +35,26 @@ void OfferwallEarnings::Awake()
     });
 }
 
+// The game quit before it heard how a spend ended. Unless that is settled first, new earnings would pass for paid.
+void OfferwallEarnings::Start()
+{
+    if (Player().LastTapjoyAmount > 0)
+        StartTask(Enquire());
+}
+
+Task OfferwallEarnings::Enquire()
+{
+    while (!wall.RequestCurrencyBalance())
+        co_await NextFrame();
+}
+
 Task OfferwallEarnings::RequestTJPoints()
 {
     int enquiry = 1;
     for (const float seconds : secondsBetweenEnquiries) {
         co_await Seconds(seconds);
         LogInfo("REQUEST TJ POINTS {}", ++enquiry);
-        while (!wall.RequestCurrencyBalance())
-            co_await NextFrame();
+        co_await Enquire();
     }
 }
 

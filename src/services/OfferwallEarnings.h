@@ -14,7 +14,9 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
 
+    Task Enquire(); // until the wall accepts
     Task RequestTJPoints();
     void Credit(int balance);
 

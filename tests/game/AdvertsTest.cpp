@@ -233,5 +233,22 @@ TEST_F(AdvertsTest, TheOfferwallWaitsForTheCountryThenGreetsOnceAndPaysOnce)
     EXPECT_FALSE(TJManager::system().isShowingPlacement);
 }
 
+TEST_F(AdvertsTest, QuittingDuringAnOfferwallSpendDoesNotSwallowTheNextOffer)
+{
+    UseSettings(R"({"offerwall": {"offer": 7, "delaySeconds": 0.5}})"); // too slow for the start-up's enquiry
+    Launch({"TapjoyOn"});
+    const int tokens = Player().Tokens;
+    ASSERT_TRUE(driver.WaitUntil([] { return Find("Placeholder offerwall").has_value(); }, 20));
+    Run("press offerwallEarn");
+    ASSERT_TRUE(driver.WaitUntil([] { return TJManager::system().isSpendingCurrency; }, 20));
+
+    driver.Restart();
+    Data::comp().downloaded = &config;
+    Run("wait 4");
+    ASSERT_TRUE(driver.WaitUntil([] { return Find("Placeholder offerwall").has_value(); }, 20));
+    Run("press offerwallEarn\nwait 40");
+    EXPECT_EQ(Player().Tokens, tokens + 14);
+}
+
 } // namespace
 } // namespace qorn
