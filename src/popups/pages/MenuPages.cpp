@@ -140,7 +140,7 @@ class NoticesPage : public PopupPage {
     void Draw() override
     {
         Title(Message("noticesMess"));
-        Text(1, Message("actualnotices1Mess")).Y(240).Scale(0.42f);
+        Text(1, Message("actualnotices1Mess")).Y(250).Scale(0.37f);
         Button(Terms, Message("PCTermsMess"), 0.5f).Y(-40);
         Button(Privacy, Message("PCPrivacyMess"), 0.5f).Y(-162);
         Text(2, Data::GetVersion().value_or("Version number: unknown")).Y(-270).Scale(0.42f);
