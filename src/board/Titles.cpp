@@ -106,7 +106,7 @@ void Titles::CreateTitleBox(NuiRoot& root)
                                         "PuzzleSectionBox_Play_Button_A.png", "PuzzleSectionBox_Play_Button_Ap.png", 5);
     play.SetParent(box);
     play.OnClick([this] { PressPlay(); });
-    CreateBoxText("titleboxplaytext", play, {0, 30}, 0.6f, Colours::white)->SetText(Message("simpleplayMess"));
+    CreateBoxText("titleboxplaytext", play, {0, 32}, 0.55f, Colours::white)->SetText(Message("simpleplayMess"));
 
     box.SetHiddenRecursive(true);
 }

@@ -176,7 +176,7 @@ void Words::updateWordLabels()
     PlaceBox();
     Titles::comp().SetTitlesHidden(Grid::comp().IsHeadingForMap());
 
-    const WordListLayout layout = LayOutWordList(numWords(), nameMode, WidthOf());
+    const WordListLayout layout = LayOutWordList(numWords(), nameMode, WidthOf(), Crowding::Eased);
     const Vec2 offset{0, WordsBoxOffset()};
     for (int i = 0; i < maxWordLabels; ++i) {
         wordLabel[i]->SetHidden(i >= layout.labels);

@@ -189,7 +189,7 @@ private:
 
         NuiButton* help =
             Button("popuphelpbutton", ui.popupbackgroundbottom, {}, {"Button_Help_An.png", "Button_Help_Ap.png"}, 4);
-        ui.help = {help, Line("popuphelpbuttontext", help, {0, 30}, 0.6f, white, Message("HelpMess"))};
+        ui.help = {help, Line("popuphelpbuttontext", help, {0, 34}, 0.6f, white, Message("HelpMess"))};
         ui.helpExclamation = Picture("popuphelpexclamation", help, {256, 0}, "Button_Exclamation.png", 4);
         ui.helpExclamation->SetScale(0.65f);
 

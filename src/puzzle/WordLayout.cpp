@@ -1,6 +1,8 @@
 #include "puzzle/WordLayout.h"
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 
 namespace qorn {
 namespace {
@@ -67,26 +69,48 @@ float ColumnCentre(float edge, float width)
     return edge < 0 ? edge + width / 2 : edge - width / 2;
 }
 
+std::array<float, maxColumns> ColumnCentres(const ColumnSet& columns, std::span<const float> widths, Crowding crowding)
+{
+    constexpr float comfortableGap = 40;
+
+    std::array<float, maxColumns> centres{};
+    bool crowded = false;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        centres[i] = ColumnCentre(columns.edges[i], widths[i]);
+        crowded |= i > 0 && centres[i] - centres[i - 1] - (widths[i] + widths[i - 1]) / 2 < comfortableGap;
+    }
+    if (!crowded || crowding == Crowding::Kept)
+        return centres;
+
+    const float spare = -2 * columns.edges[0] - std::accumulate(widths.begin(), widths.end(), 0.0f);
+    const float gap = spare / static_cast<float>(widths.size() - 1);
+    for (std::size_t i = 1; i + 1 < widths.size(); ++i)
+        centres[i] = centres[i - 1] + (widths[i - 1] + widths[i]) / 2 + gap;
+    return centres;
+}
+
 } // namespace
 
-WordListLayout LayOutWordList(int entries, bool nameMode, const EntryWidth& width)
+WordListLayout LayOutWordList(int entries, bool nameMode, const EntryWidth& width, Crowding crowding)
 {
     const ListStyle style = StyleFor(entries, nameMode);
     const ColumnSet& columns = columnSets[style.columns - 1];
     WordListLayout layout{.labels = std::min(entries, maxWordLabels), .scale = style.scale * columns.squeeze};
 
-    int first = 0;
-    for (int column = 0; column < style.columns; ++column) {
-        // The columns on the left take what does not divide evenly.
-        const int rows = layout.labels / style.columns + (column < layout.labels % style.columns ? 1 : 0);
-        float widest = 0;
-        for (int row = 0; row < rows; ++row)
-            widest = std::max(widest, width(first + row, style.scale));
-        for (int row = 0; row < rows; ++row)
-            layout.positions[first + row] = {ColumnCentre(columns.edges[column], widest),
-                                             style.top - style.rowStep * static_cast<float>(row)};
-        first += rows;
-    }
+    // The columns on the left take what does not divide evenly.
+    const auto firstOf = [&](int column) {
+        return column * (layout.labels / style.columns) + std::min(column, layout.labels % style.columns);
+    };
+
+    std::array<float, maxColumns> widths{};
+    for (int column = 0; column < style.columns; ++column)
+        for (int i = firstOf(column); i < firstOf(column + 1); ++i)
+            widths[column] = std::max(widths[column], width(i, style.scale));
+
+    const auto centres = ColumnCentres(columns, std::span(widths).first(style.columns), crowding);
+    for (int column = 0; column < style.columns; ++column)
+        for (int first = firstOf(column), i = first; i < firstOf(column + 1); ++i)
+            layout.positions[i] = {centres[column], style.top - style.rowStep * static_cast<float>(i - first)};
     return layout;
 }
 

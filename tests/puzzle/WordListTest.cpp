@@ -74,6 +74,17 @@ TEST(WordLayout, ChoosesColumnsAndScaleByTheNumberOfWords)
     }
 }
 
+TEST(WordLayout, CrowdedColumnsShareTheSpareRoom)
+{
+    const std::array<float, 5> widths{60, 80, 120, 130, 130};
+    const WordListLayout layout = LayOutWordList(
+        15, false, [&](int i, float) { return widths[i / 3]; }, Crowding::Eased);
+    for (int column = 1; column < 5; ++column) {
+        const float apart = layout.positions[3 * column].x - layout.positions[3 * column - 1].x;
+        EXPECT_FLOAT_EQ(apart - (widths[column] + widths[column - 1]) / 2, 25);
+    }
+}
+
 TEST(WordLayout, PacksThePreviewIntoCentredRows)
 {
     const std::array<float, 8> widths{10, 10, 10, 10, 100, 200, 190, 190};

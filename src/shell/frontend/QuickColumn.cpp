@@ -8,7 +8,7 @@
 namespace qorn {
 namespace {
 
-constexpr float headingY = 380; // where the quick button comes to rest; rows pass out of sight beneath it
+constexpr float headingY = 398; // where the quick button comes to rest; rows pass out of sight beneath it
 constexpr float rowHeight = 100;
 constexpr float rowScale = 0.85f;
 constexpr int lastLevelListed = 1000;
@@ -53,13 +53,13 @@ void QuickColumn::Create(NuiContainer& menu, std::function<void(int level)> onLe
     for (Row& row : rows) {
         row.button = &Button("goLevelSelectButtons", menu, {}, face, face, rowScale, depth);
         row.button->OnClick([&row, onLevel] { onLevel(row.level); });
-        row.levelLabel = &Label("goLevelSelectLabels", *row.button, 41, "", 0.33f, Colours::white, depth);
-        row.titleLabel = &Label("goLevelSelectTitleLabels", *row.button, 14, "", 0.42f, Colours::white, depth);
+        row.levelLabel = &Label("goLevelSelectLabels", *row.button, 38, "", 0.33f, Colours::white, depth);
+        row.titleLabel = &Label("goLevelSelectTitleLabels", *row.button, 11, "", 0.42f, Colours::white, depth);
         row.tick = &Picture("golevelSelectTicks", *row.button, {166, 20}, "tick.png", depth);
         row.tick->SetScale(0.5f);
     }
     goLevelbackButton =
-        &Button("goLevelbackButton", menu, {-288, 384}, "Button_Back_An.png", "Button_Back_Ap.png", 0.9f, depth);
+        &Button("goLevelbackButton", menu, {-288, headingY}, "Button_Back_An.png", "Button_Back_Ap.png", 0.9f, depth);
     goLevelbackButton->OnClick(std::move(onBack));
 }
 
@@ -168,14 +168,14 @@ void QuickColumn::ShowRow(Row& row, int level, float y)
     row.button->SetScale(level == newest ? pulse : rowScale);
     row.button->SetLocalPositionY(y);
 
-    const float alpha = std::min(FadeBetween(y, -150, -450), level > newest ? unreachedAlpha : 1);
+    const float alpha = std::min(FadeBetween(y, -200, -400), level > newest ? unreachedAlpha : 1);
     row.button->SetUpColour(Colours::white.WithAlpha(alpha));
     row.button->SetDownColour(MenuControls::pressed.WithAlpha(alpha));
     row.tick->SetColour(Colours::white.WithAlpha(alpha));
 
     // Texts are a layer above all the pictures, so the heading cannot cover them.
-    row.levelLabel->SetColour(Colours::white.WithAlpha(alpha * FadeBetween(y, 300, 315)));
-    row.titleLabel->SetColour(Colours::white.WithAlpha(alpha * FadeBetween(y, 322, 340)));
+    row.levelLabel->SetColour(Colours::white.WithAlpha(alpha * FadeBetween(y, 316, 331)));
+    row.titleLabel->SetColour(Colours::white.WithAlpha(alpha * FadeBetween(y, 340, 358)));
 }
 
 // The scroll area is disabled until the column has run up to its aim.

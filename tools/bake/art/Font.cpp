@@ -19,6 +19,8 @@ constexpr int sheetWidth = 1024;
 /// blur of a mipmap is not cut off, and keeps a further margin from its neighbours.
 constexpr int border = 3;
 constexpr int margin = 4;
+/// A mystery word's missing letter is a hyphen and a space. This brings the hyphen towards the middle of the two.
+constexpr int hyphenShift = 6;
 
 struct CodeRange {
     char32_t first, last;
@@ -62,7 +64,8 @@ Glyph Render(FT_Face face, char32_t code)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.At(x + border, y + border) = slot.bitmap.buffer[y * slot.bitmap.pitch + x] * 0x01010101u;
-    return {code, std::move(image), {slot.bitmap_left - border, slot.bitmap_top + border}, ToPixels(slot.advance.x)};
+    const int left = slot.bitmap_left + (code == U'-' ? hyphenShift : 0);
+    return {code, std::move(image), {left - border, slot.bitmap_top + border}, ToPixels(slot.advance.x)};
 }
 
 std::vector<Glyph> RenderRepertoire(FT_Face face)
