@@ -21,7 +21,7 @@ constexpr std::array headingMessages{"unlockpuzzleMess", "playpuzzleMess", "view
 
 constexpr Colour headingColour = Colour::FromBytes(59, 50, 163);
 constexpr float boxOffScreen = -800;
-constexpr float textColumn = 120; // the middle of the room beside the picture
+constexpr float textColumn = 100; // the middle of the room beside the picture
 constexpr Vec2 illustrationPlace{-215, -3};
 constexpr Vec2 illustrationSize{182, 182};
 

@@ -116,7 +116,7 @@ WordListLayout LayOutWordList(int entries, bool nameMode, const EntryWidth& widt
 
 TitlePreviewLayout LayOutTitlePreview(int entries, const EntryWidth& width)
 {
-    constexpr Vec2 centre{120, 18};
+    constexpr Vec2 centre{100, 18};
     constexpr float gap = 20;
     constexpr float rowLimit = 400;
     constexpr int maxPerRow = 4;

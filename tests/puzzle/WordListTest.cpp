@@ -91,9 +91,9 @@ TEST(WordLayout, PacksThePreviewIntoCentredRows)
     const TitlePreviewLayout layout = LayOutTitlePreview(8, [&](int i, float) { return widths[i]; });
     EXPECT_THAT(std::vector(layout.wordsPerRow.begin(), layout.wordsPerRow.begin() + layout.rows),
                 ElementsAre(4, 2, 1, 1));
-    EXPECT_FLOAT_EQ(layout.positions[4].x, 10);
-    EXPECT_FLOAT_EQ(layout.positions[5].x, 180);
-    EXPECT_FLOAT_EQ(layout.positions[7].x, 120);
+    EXPECT_FLOAT_EQ(layout.positions[4].x, -10);
+    EXPECT_FLOAT_EQ(layout.positions[5].x, 160);
+    EXPECT_FLOAT_EQ(layout.positions[7].x, 100);
 }
 
 } // namespace
