@@ -62,6 +62,22 @@ void PlaySection(int section)
         Require(perCent >= 0 && perCent <= 100, "an achievement is from 0 to 100 per cent done");
 }
 
+// Play alone would reach only the first rows of the table.
+void SkipThroughQuests()
+{
+    Quests& quests = Quests::comp();
+    for (int row = 0; row < std::ssize(quests.questdata); ++row) {
+        quests.checkIfTopBottomOrSideRow(row % Quests::slots);
+        quests.findNameofValidQuestforSlotNum(row % Quests::slots);
+        if (row % Quests::slots == 0) {
+            quests.ensureCurrentQuestsAreBeatable();
+            quests.DealWithQuestsAfterWordFound();
+            quests.QuestTimeProgressed();
+        }
+        quests.SetQuestBeaten(row);
+    }
+}
+
 void Shop()
 {
     const Exchange& shop = Exchange::comp();
@@ -108,6 +124,7 @@ void Fuzz(std::string_view input)
         Shop();
         PassTime(rig, 86400);
     }
+    SkipThroughQuests();
 }
 
 } // namespace qorn
