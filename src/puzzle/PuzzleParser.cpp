@@ -12,6 +12,7 @@ namespace qorn {
 namespace {
 
 constexpr int namesPerRow = 10;
+constexpr int mostPerSection = 1'000'000; // of a time, a cost or a reward, so that no sum of them can overflow
 
 // Unwinds the reading of a table. It never leaves this file.
 struct Malformed {
@@ -195,7 +196,7 @@ std::array<int, MainSet::sections> ReadMap(std::string_view text, std::string_vi
     const auto rows = Rows(text, tag, MainSet::sectionsAcross);
     std::array<int, MainSet::sections> numbers{};
     for (int i = 0; i < MainSet::sections; ++i)
-        numbers[i] = rows[i / MainSet::sectionsAcross].Number(1 + i % MainSet::sectionsAcross);
+        numbers[i] = rows[i / MainSet::sectionsAcross].Number(1 + i % MainSet::sectionsAcross, 0, mostPerSection);
     return numbers;
 }
 
@@ -213,7 +214,7 @@ MainPuzzle ReadMain(std::string_view text)
     puzzle.sectionRewards = ReadMap(text, "SECTIONREWARDS");
     const Row questRewards = LastRow(text, "QUESTREWARDS");
     for (int i = 0; i < MainSet::questRewards; ++i)
-        puzzle.questRewards[i] = questRewards.Number(1 + i);
+        puzzle.questRewards[i] = questRewards.Number(1 + i, 0, mostPerSection);
     return puzzle;
 }
 

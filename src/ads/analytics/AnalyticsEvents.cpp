@@ -82,12 +82,12 @@ int RewardScreenTokens()
 
 int TokensForPost()
 {
-    return ConfigInt("NumTokensForFacebookPost");
+    return ConfigAmount("NumTokensForFacebookPost");
 }
 
 int TokensForTweet()
 {
-    return ConfigInt("NumTokensForTweet");
+    return ConfigAmount("NumTokensForTweet");
 }
 
 std::string PurchaseId()

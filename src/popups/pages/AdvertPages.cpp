@@ -96,7 +96,7 @@ class NoVideoPage : public PopupPage {
     {
         if (Kind() == USED_UP_FLURRY_ADS)
             Notice(fmt::format("{} {} {}", Message("todaysallowance1Mess"),
-                               ConfigInt("MaxWatchableAdvertsForFreeTokenPerDay"), Message("todaysallowance2Mess")));
+                               ConfigAmount("MaxWatchableAdvertsForFreeTokenPerDay"), Message("todaysallowance2Mess")));
         else
             Notice(Message("nothingtowatchMess"));
     }

@@ -26,7 +26,7 @@ void CountSectionTweet(PlayerProgress& player)
 {
     const int tweets = player.NumTwitterTweets + 1;
     if (tweets == 1)
-        player.GiveTokens(ConfigInt("NumTokensForTweet"));
+        player.GiveTokens(ConfigAmount("NumTokensForTweet"));
     player.SetNumTwitterTweets(tweets > 1 && tweets > ConfigInt("NumTweetsForFreeToken") ? 0 : tweets);
 }
 
@@ -50,7 +50,7 @@ void Twitter::doTweetSuccessStuff()
     if (FacebookQorn::comp().facebookposttype == PostKind::SolvedSection)
         CountSectionTweet(Player());
     else
-        Player().GiveTokens(ConfigInt("NumTokensForQuestTweet"));
+        Player().GiveTokens(ConfigAmount("NumTokensForQuestTweet"));
     AnalyticsEvents::setUpFlurryAnalyticsEvent(flurryEvent::FE_TWEETED_TO_TWITTER);
 }
 
