@@ -60,10 +60,10 @@ void AndroidQuit::Update()
 void AndroidQuit::HandleBackKey()
 {
     LogInfo("QUIT BUTTON SHOWN");
-    if (mainMenu)
-        QuitGame();
-    else if (Popup::comp().doingPopup)
+    if (Popup::comp().doingPopup)
         Popup::comp().PressBackKey();
+    else if (mainMenu)
+        QuitGame();
     else
         PausePuzzle();
 }

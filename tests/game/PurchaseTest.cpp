@@ -108,6 +108,20 @@ TEST_F(PurchaseTest, SpecialsAreGrantedAndComeBackOnAFreshSave)
     EXPECT_TRUE(PlayMode::comp().IsMain());
 }
 
+TEST_F(PurchaseTest, OverTheStartMenuTheBackKeyAnswersTheStoreBeforeItQuits)
+{
+    Relaunch(R"({"standIn": {"delaySeconds": 2}})");
+    Run("solve\n dismiss\n restart\n wait 6\n press kidsbutton\n wait 1\n back\n wait 1");
+    Run("expect running true\n expect popup null\n press kidsbutton\n wait 1");
+
+    Tap(Pack(Buy_Special, 2).name);
+    Answer("storeConfirm", PURCHASE_SPECIALS_PROCESSING);
+    Run("back\n wait 3\n expect popup \"PURCHASE_SPECIALS_SUCCESS\"\n back\n wait 1\n expect popup null");
+    EXPECT_EQ(OpenPuzzles(PuzzleSet::Kids), 100);
+    EXPECT_TRUE(FindControl("mainmenubutton"));
+    Run("expect running true\n back\n expect running false");
+}
+
 TEST_F(PurchaseTest, CancellingAndFailingGrantNothing)
 {
     const Wallet before;
