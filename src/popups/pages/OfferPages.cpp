@@ -52,8 +52,14 @@ private:
         Title(Message(post.titleKey), 0.7f);
         Edit(ui.storebox[0].control).At(0, 150); // it stays hidden, and only carries the heap
         Show(ui.storebox[0].heap).Picture(post.heap).Y(0).Scale(1.35f);
-        Text(1, Message(post.textKey)).Middle(-40);
+        Text(1, Message(TextKey())).Middle(-40);
         Button(0, Message(post.buttonKey)).Y(-230);
+    }
+
+    // In the Premium edition tokens do not come back by themselves.
+    std::string_view TextKey() const
+    {
+        return post.kind == NOT_ENOUGH_TOKENS && Player().Premium ? "whataretokens2Mess" : post.textKey;
     }
 
     void Press(int) override
@@ -130,6 +136,7 @@ class PromotionPage : public CountdownPage {
         if (left != ended) {
             Text(TimeLeft, PlayerProgress::makeatimestring(left)).Y(-245).Scale(0.6f);
         } else {
+            Title(Message(IsSale() ? "saleMess" : "specialofferMess"));
             Text(TimeLeft, Message(IsSale() ? "saleendedMess" : "specialofferendedMess")).Scale(0.6f).Middle(40);
             Hide(Text(Pitch), Text(Detail), Text(Caption), Button(0), ui.saleLabel[0].control);
         }

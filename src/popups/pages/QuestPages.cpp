@@ -20,6 +20,7 @@ void QuestPanel::ShowQuest(int slot, bool lastGroup)
     const Quests& quests = Quests::comp();
     const PopupControls::MenuButton& quest = ui.quest.at(slot);
     const bool beaten = lastGroup || quests.hasPlayerBeatenQuestInSlot(slot);
+    const std::string status = beaten ? Message("completeMess") : GetSkipQuestString();
     const Colour colour = beaten ? PopupColours::done : Colours::white;
 
     Show(quest.control).Locked(beaten);
@@ -27,9 +28,9 @@ void QuestPanel::ShowQuest(int slot, bool lastGroup)
         .Says(quests.findNameofValidQuestforSlotNum(slot, false, lastGroup))
         .Scale(0.4f)
         .Fit(width)
-        .Middle(20)
+        .Middle(status.empty() ? 2 : 20)
         .Tint(colour);
-    Edit(quest.label2).Says(beaten ? Message("completeMess") : GetSkipQuestString()).Tint(colour);
+    Edit(quest.label2).Says(status).Tint(colour);
 }
 
 void QuestPanel::AllowSkipping(bool allowed)
