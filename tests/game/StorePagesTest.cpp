@@ -1,6 +1,8 @@
 // The store's pages when the store misbehaves, the promotions' countdowns, and the power-ups and videos on offer.
+#include "board/Grid.h"
 #include "game/PopupTest.h"
 #include "progress/Exchange.h"
+#include "puzzle/TextDataCreator.h"
 #include "shell/glue/ServiceGlue.h"
 
 namespace qorn {
@@ -101,6 +103,40 @@ TEST_F(StorePagesTest, TheSaleCountsDownOverAMonthsEndAndStopsAtNothing)
     Run("back\nwait 0.1");
     EXPECT_THAT(Texts(), Contains(Message("saleendedMess")));
     EXPECT_FALSE(FindControl("popupbutton"));
+}
+
+TEST_F(StorePagesTest, ARestoreIsRefusedHereButGrantsWhatAStoreReturns)
+{
+    Visit(STORE_SPECIALS);
+    popup().checkout.Restore();
+    Run("wait 0.1\nexpect popup \"PURCHASE_RESTORE_FAIL\"\nback\nwait 0.1");
+
+    popup().Push(PURCHASE_RESTORE_PROCESSING);
+    Run("wait 1\nback\nwait 1\nexpect popup \"PURCHASE_RESTORE_PROCESSING\"");
+    IAP::TransactionList owned;
+    owned.push_back({.productId = std::string(IAP::coinDoublerId)});
+    ServiceGlue::comp().OnRestoreCompleted(true, owned);
+    Run("wait 0.1\nexpect popup \"PURCHASE_RESTORE_SUCCESS\"");
+    EXPECT_TRUE(Player().CoinDoubler);
+    EXPECT_FALSE(Player().NoAdverts);
+}
+
+TEST_F(StorePagesTest, TheLockedSectionPageLeadsToTheStoreUntilItsPriceCanBePaid)
+{
+    constexpr int section = 100;
+    Grid::comp().validGrids[0] = section;
+    const int cost = TextDataCreator::comp().getTokenCost(section);
+    Player().SetTokens(cost - 1);
+    Visit(SECTION_LOCKED);
+    Tap("buymoreMess");
+    Run("expect popup \"STORE_TOKENS\"\nback\nwait 0.1");
+    EXPECT_TRUE(Player().IsThisPuzzleLocked(section));
+
+    Player().GiveTokens(1);
+    driver.Step(2);
+    Tap("okMess");
+    EXPECT_FALSE(Player().IsThisPuzzleLocked(section));
+    EXPECT_EQ(Player().Tokens, 0);
 }
 
 TEST_F(StorePagesTest, AWatchedVideoPaysOnceUntilTheDaysAllowanceIsUsedUp)

@@ -49,17 +49,37 @@ TEST_F(RecordTest, ProgressOfEveryKindOutlastsQuittingWithoutASave)
     EXPECT_FALSE(Prefs().HasKey("KidsWordsFound36"));
 }
 
+TEST_F(RecordTest, LosingTheFocusOrBeingMinimisedSavesAndFlushes)
+{
+    const auto expectSavedOn = [this](bool& flag, bool value) {
+        Step(3);
+        Player().IncMainTime();
+        const int flushes = storage.flushes;
+        flag = value;
+        Step();
+        EXPECT_EQ(storage.stored["PuzzleTimes0"], PreferenceValue(Player().getMainTime()));
+        EXPECT_GT(storage.flushes, flushes);
+    };
+    expectSavedOn(window.next.focused, false);
+    expectSavedOn(window.next.paused, true);
+}
+
 TEST_F(RecordTest, ASparseOrDamagedSaveTakesFallbacksAndIsClamped)
 {
     Prefs().DeleteAll();
     for (const auto& [key, value] : std::map<std::string, int>{
              {"XPPoints", 0}, {"visualstyle", 9}, {"GoProgress", -4}, {"Coins", -1}, {"TokenTime", -7}, {"AorB", 5}})
         Prefs().SetInt(key, value);
+    for (const char* index : {"TodaysDayNum", "LastSecretWordFound", "lastGoPuzzlePlayed"})
+        Prefs().SetInt(index, 100000);
     Prefs().SetString("Tokens", "many");
     Player().LoadProgress();
 
     EXPECT_EQ(Player().visualstyle, 4);
     EXPECT_EQ(Player().GoProgress, 1);
+    EXPECT_EQ(Player().TodaysDayNum, PlayerRecord::streakDays);
+    EXPECT_LT(Player().LastSecretWordFound, MainSet::secretWords);
+    EXPECT_LT(Player().lastGoPuzzlePlayed, QuickSet::capacity);
     EXPECT_EQ(Player().Coins, 0);
     EXPECT_EQ(Player().Tokens, 0);
     EXPECT_EQ(Player().AorB, 1);

@@ -43,10 +43,10 @@ public:
 
     bool HasEnded() { return ended = ended || waitpid(id, &status, WNOHANG) != 0; }
 
+    const pid_t id;
     int status = -1;
 
 private:
-    const pid_t id;
     bool ended = false;
 };
 
@@ -115,7 +115,10 @@ Rehearsal Rehearse(PixelSize size, const fs::path& dataFolder)
     return {playButton, {word["from"][0], word["from"][1]}, {word["to"][0], word["to"][1]}, Player()};
 }
 
-TEST(RealWindow, AWordFoundWithTheMouseIsInTheSaveAfterClosing)
+enum class Ending { CloseButton, Sigterm };
+using RealWindow = testing::TestWithParam<Ending>;
+
+TEST_P(RealWindow, AWordFoundWithTheMouseIsInTheSaveAfterClosing)
 {
     constexpr PixelSize size{400, 600};
     const TemporaryFolder scratch;
@@ -150,13 +153,19 @@ TEST(RealWindow, AWordFoundWithTheMouseIsInTheSaveAfterClosing)
         return ReadSave(dataFolder).WordsFound.any();
     })) << "the word was not found";
 
-    AskToClose(window);
+    if (GetParam() == Ending::CloseButton)
+        AskToClose(window);
+    else
+        kill(game.id, SIGTERM);
     ASSERT_TRUE(Eventually([&] { return game.HasEnded(); })) << "the window did not close";
     EXPECT_EQ(game.status, 0);
     const PlayerRecord saved = ReadSave(dataFolder);
     EXPECT_EQ(saved.WordsFound, plan.outcome.WordsFound);
     EXPECT_EQ(saved.Coins, plan.outcome.Coins);
 }
+
+INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values(Ending::CloseButton, Ending::Sigterm),
+                         [](const auto& test) { return test.param == Ending::Sigterm ? "Sigterm" : "CloseButton"; });
 
 } // namespace
 } // namespace qorn
