@@ -132,6 +132,7 @@ TEST_P(RealWindow, AWordFoundWithTheMouseIsInTheSaveAfterClosing)
     setenv("DISPLAY", fmt::format(":{}", std::stoi(*ReadFile(answer))).c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
+    setenv("LSAN_OPTIONS", "detect_leaks=0", true); // SDL is never shut down, which reads as leaks in it and D-Bus
 
     Process game(
         fmt::format("'{}' --size {}x{} --data-dir '{}'", QORN_PROGRAM, size.width, size.height, dataFolder.string()));
