@@ -31,20 +31,9 @@ bool IsOnline()
     return true;
 }
 
-// The names stand in the order of the enumerators, and the first is the default.
-template <typename Enum>
-Enum ReadChoice(const Settings& settings, const std::string& key, std::initializer_list<std::string_view> names)
-{
-    const std::string name = settings.GetString(key, std::string(*names.begin()));
-    if (const auto found = std::ranges::find(names, name); found != names.end())
-        return static_cast<Enum>(found - names.begin());
-    LogError("The setting \"{}\" cannot be \"{}\"", key, name);
-    return {};
-}
-
 AdvertBehaviour ReadBehaviour(const Settings& settings)
 {
-    return {ReadChoice<AdvertBehaviour::Outcome>(settings, "outcome", {"ready", "noFill", "failure", "earlyClose"}),
+    return {settings.GetChoice<AdvertBehaviour::Outcome>("outcome", {"ready", "noFill", "failure", "earlyClose"}),
             settings.GetFloat("delaySeconds")};
 }
 
@@ -60,7 +49,7 @@ void SpawnMediation(const Settings& settings)
                                .smartBannerMaxAspectRatio = settings.GetFloat("smartBannerMaxAspectRatio"),
                                .segments = settings.GetBool("segments")};
     Spawn<IS>("IS", Spawn<StandInMediation>("StandInMediation", behaviour), adapter, IsOnline,
-              ReadChoice<IS::ConsentSetting>(settings, "consent", {"doNotSet", "setTrue", "setFalse"}));
+              settings.GetChoice<IS::ConsentSetting>("consent", {"doNotSet", "setTrue", "setFalse"}));
 }
 
 void SpawnOfferwall(const Settings& settings)

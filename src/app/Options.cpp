@@ -1,8 +1,8 @@
 #include "app/Options.h"
 
-#include <CLI/CLI.hpp>
+#include "support/ParseNumber.h"
 
-#include <charconv>
+#include <CLI/CLI.hpp>
 
 namespace qorn {
 namespace {
@@ -12,11 +12,8 @@ constexpr int longestSide = 8192;
 
 std::optional<int> ParseSide(std::string_view text)
 {
-    int side = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, side).ptr != end || side < shortestSide || side > longestSide)
-        return std::nullopt;
-    return side;
+    const std::optional<int> side = ParseNumber<int>(text);
+    return side && *side >= shortestSide && *side <= longestSide ? side : std::nullopt;
 }
 
 } // namespace

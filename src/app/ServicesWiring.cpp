@@ -32,23 +32,12 @@ namespace {
 using Common::HS;
 using Common::MobileNotifications;
 
-// The names are in the order of the enumeration, and the first is the default.
-template <typename Enum>
-Enum GetChoice(const Settings& settings, const std::string& key, std::initializer_list<const char*> names)
-{
-    const std::string name = settings.GetString(key, *names.begin());
-    if (const auto found = std::ranges::find(names, name); found != names.end())
-        return static_cast<Enum>(found - names.begin());
-    LogError("The setting \"{}\" cannot be \"{}\"", key, name);
-    return {};
-}
-
 void WireStore(const Settings& settings)
 {
     const Settings standIn = settings.Section("standIn");
     const StandInStore::Behaviour behaviour{
         .available = standIn.GetBool("available", true),
-        .purchase = GetChoice<StandInStore::Outcome>(standIn, "purchase", {"ask", "succeed", "cancel", "fail"}),
+        .purchase = standIn.GetChoice<StandInStore::Outcome>("purchase", {"ask", "succeed", "cancel", "fail"}),
         .delaySeconds = standIn.GetFloat("delaySeconds"),
         .missingProducts = standIn.GetStrings("missingProducts"),
     };
@@ -144,7 +133,7 @@ void WireGameServices(const Settings& settings)
 void WireSharing(const Settings& settings)
 {
     const auto outcome =
-        GetChoice<StandInSocialNetwork::Outcome>(settings.Section("standIn"), "share", {"succeed", "cancel", "fail"});
+        settings.Section("standIn").GetChoice<StandInSocialNetwork::Outcome>("share", {"succeed", "cancel", "fail"});
     auto& sharing = Spawn<FacebookQorn>("FacebookQorn", Spawn<StandInSocialNetwork>("StandInSocialNetwork", outcome),
                                         settings.GetString("imageServiceUrl"));
     sharing.Listen(AnalyticsEvents::comp().onSocialEvent, std::bind_front(&FacebookQorn::LogEvent, &sharing));

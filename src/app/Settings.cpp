@@ -92,4 +92,13 @@ std::vector<std::string> Settings::GetStrings(const std::string& key, std::vecto
     return Get(key, std::move(fallback));
 }
 
+int Settings::IndexOfChoice(const std::string& key, std::initializer_list<std::string_view> names) const
+{
+    const std::string name = GetString(key, std::string(*names.begin()));
+    if (const auto found = std::ranges::find(names, name); found != names.end())
+        return static_cast<int>(found - names.begin());
+    LogError("The setting \"{}\" cannot be \"{}\"", key, name);
+    return 0;
+}
+
 } // namespace qorn

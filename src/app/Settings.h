@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorn {
@@ -29,6 +30,13 @@ public:
     std::string GetString(const std::string& key, std::string fallback = {}) const;
     std::vector<std::string> GetStrings(const std::string& key, std::vector<std::string> fallback = {}) const;
 
+    // The names stand in the order of the enumerators, and the first is the default.
+    template <typename Enum>
+    Enum GetChoice(const std::string& key, std::initializer_list<std::string_view> names) const
+    {
+        return static_cast<Enum>(IndexOfChoice(key, names));
+    }
+
     // Always an object. For shapes that the functions above do not cover.
     const nlohmann::ordered_json& Json() const { return *object; }
 
@@ -37,6 +45,7 @@ private:
 
     template <typename T>
     T Get(const std::string& key, T fallback) const;
+    int IndexOfChoice(const std::string& key, std::initializer_list<std::string_view> names) const;
 
     std::shared_ptr<const nlohmann::ordered_json> object;
     std::string prefix; // of a key's full name

@@ -7,6 +7,7 @@
 #include "shell/Renderers.h"
 #include "shell/Sfx.h"
 #include "shell/lessons/Tutorials.h"
+#include "ui/Under.h"
 
 #include <fmt/core.h>
 
@@ -77,9 +78,8 @@ void HudButtons::CreateHudButtons(NuiRoot& root)
     HUDBoxOffset = renderers.referenceCamera.orthographicSize - renderers.realorthographicSize;
 
     NuiControlRenderer& renderer = renderers.mainBlendRenderer;
-    HudBar = &NuiMultiPicture::Create("HudBar", renderer, {0, 465},
-                                      {"HudBar_A.png", "HudBarKids_A.png", "HudBarGo_A.png"}, 12);
-    HudBar->SetParent(root);
+    HudBar = Under(root, NuiMultiPicture::Create("HudBar", renderer, {0, 465},
+                                                 {"HudBar_A.png", "HudBarKids_A.png", "HudBarGo_A.png"}, 12));
 
     for (const ButtonRow& row : buttonRows) {
         const std::string up = fmt::format("Hud_{}_Button_A.png", row.picture);

@@ -40,7 +40,10 @@ void MapZoom::PanBy(Vec2 moved)
 
 void MapZoom::CountDown(float seconds)
 {
-    if (mapzoomModeTimer > 0 && (mapzoomModeTimer -= seconds) <= 0)
+    if (mapzoomModeTimer <= 0)
+        return;
+    mapzoomModeTimer -= seconds;
+    if (mapzoomModeTimer <= 0)
         ZoomOut();
 }
 

@@ -3,18 +3,12 @@
 #include "progress/PlayerProgress.h"
 #include "shell/Renderers.h"
 #include "support/TextHandler.h"
+#include "ui/Under.h"
 
 namespace qorn {
 namespace {
 
 constexpr float depth = 11;
-
-template <typename Control>
-Control* Under(NuiBaseControl& parent, Control& control)
-{
-    control.SetParent(parent);
-    return &control;
-}
 
 } // namespace
 

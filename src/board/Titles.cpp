@@ -11,6 +11,7 @@
 #include "support/Coroutines.h"
 #include "support/TextHandler.h"
 #include "ui/SpriteExample.h"
+#include "ui/Under.h"
 
 #include <fmt/core.h>
 
@@ -36,9 +37,8 @@ std::string NamesOf(int left, int right)
 NuiText* CreateBoxText(std::string id, NuiBaseControl& parent, Vec2 position, float scale,
                        Colour colour = Colours::black)
 {
-    NuiText& text = NuiText::Create(std::move(id), Renderers::comp().popupFontRenderer, position, "", scale, colour, 6);
-    text.SetParent(parent);
-    return &text;
+    return Under(parent,
+                 NuiText::Create(std::move(id), Renderers::comp().popupFontRenderer, position, "", scale, colour, 6));
 }
 
 // The preview's rows take turns in one place, each fading in and out.
@@ -67,8 +67,7 @@ bool DeservesTimeTrial(int section)
 void Titles::CreateTitles(NuiRoot& root)
 {
     for (NuiText*& title : puzzleTitle) {
-        title = &NuiText::Create("label", Renderers::comp().fontRenderer, {}, "", 0.5f, Colours::black, 11);
-        title->SetParent(root);
+        title = Under(root, NuiText::Create("label", Renderers::comp().fontRenderer, {}, "", 0.5f, Colours::black, 11));
     }
     Recolour();
     SetTitlesHidden(true);
@@ -83,9 +82,8 @@ void Titles::CreateTitleBox(NuiRoot& root)
     box.SetParent(root);
     titleboxContainer = &box;
 
-    titleboxbackground =
-        &NuiPicture::Create("titleboxbackground", renderers.popupBlendRenderer, {0, -6}, "PuzzleSectionBox_A.png", 6);
-    titleboxbackground->SetParent(box);
+    titleboxbackground = Under(box, NuiPicture::Create("titleboxbackground", renderers.popupBlendRenderer, {0, -6},
+                                                       "PuzzleSectionBox_A.png", 6));
     titleboxTitle = CreateBoxText("titleboxTitle", box, {textColumn, 92}, 0.33f, headingColour);
     titleboxnametext = CreateBoxText("titleboxnametext", box, {textColumn, 64}, 0.45f);
     titleboxCost = CreateBoxText("titleboxCost", box, {textColumn, 20}, 0.35f);

@@ -2,6 +2,7 @@
 
 #include "board/Palette.h"
 #include "shell/Renderers.h"
+#include "ui/Under.h"
 
 #include <fmt/core.h>
 
@@ -40,12 +41,10 @@ void WordBars::Create(NuiContainer& parent)
 
     NuiControlRenderer& renderer = Renderers::comp().gridBlendRenderer;
     for (int i = 0; NuiMultiPicture * &bar : foundWordOblongs) {
-        bar =
-            &NuiMultiPicture::Create(fmt::format("foundWordOblongs{}", i++), renderer, parked, foundPictures, barDepth);
-        bar->SetParent(parent);
+        bar = Under(parent, NuiMultiPicture::Create(fmt::format("foundWordOblongs{}", i++), renderer, parked,
+                                                    foundPictures, barDepth));
     }
-    highlightOblong = &NuiMultiPicture::Create("highlighter", renderer, parked, selectPictures, barDepth);
-    highlightOblong->SetParent(parent);
+    highlightOblong = Under(parent, NuiMultiPicture::Create("highlighter", renderer, parked, selectPictures, barDepth));
     HideSelection();
     Recolour();
 }

@@ -11,6 +11,7 @@
 #include "shell/hud/Info.h"
 #include "support/AndroidUtils.h"
 #include "support/TextHandler.h"
+#include "ui/Under.h"
 
 namespace qorn {
 namespace {
@@ -95,8 +96,8 @@ bool ListedWord::IsFound() const
 
 void Words::CreateWordLabels(NuiRoot& root)
 {
-    wordsBackground = &NuiButton::Create("wordbox", Renderers::comp().mainBlendRenderer, {}, "WordBox_A.png", depth);
-    wordsBackground->SetParent(root);
+    wordsBackground =
+        Under(root, NuiButton::Create("wordbox", Renderers::comp().mainBlendRenderer, {}, "WordBox_A.png", depth));
     wordsBackground->SetUpTouchOffset(Nui::TouchOffset(-25));
     wordsBackground->SetDownColour({0.8f, 0.8f, 0.8f});
     wordsBackground->SetHidden(true);

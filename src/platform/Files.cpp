@@ -34,6 +34,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path)
     return contents;
 }
 
+std::string ReadRequiredFile(const std::filesystem::path& path)
+{
+    std::optional<std::string> contents = ReadFile(path);
+    if (!contents)
+        Fail(ENOENT, "Cannot read ", path);
+    return std::move(*contents);
+}
+
 void WriteFile(const std::filesystem::path& path, std::string_view contents)
 {
     const std::string temporary = path.string() + ".tmp";

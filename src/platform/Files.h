@@ -1,4 +1,4 @@
-// Whole files. Both functions throw std::system_error, whose message names the file.
+// Whole files. Every function throws std::system_error, whose message names the file.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,9 @@ namespace qorn {
 
 // Nothing when there is no such file.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// A missing file is a failure too.
+std::string ReadRequiredFile(const std::filesystem::path& path);
 
 // Writes a temporary file and renames it, so a reader finds the old contents or the new, never a part.
 void WriteFile(const std::filesystem::path& path, std::string_view contents);

@@ -95,7 +95,7 @@ public:
     virtual std::shared_ptr<Texture> AdoptTexture(Mipmaps mipmaps) = 0;
 
     // Both steps in one, which lets a device put off the decoding. Null when the bytes are no picture.
-    virtual std::shared_ptr<Texture> LoadTexture(std::string bytes, TextureFilter filter)
+    virtual std::shared_ptr<Texture> LoadTexture(std::string bytes, TextureFilter filter) // NOLINT: a device keeps them
     {
         std::optional<Image> image = DecodeImage(bytes);
         return image ? CreateTexture(std::move(*image), filter) : nullptr;

@@ -12,8 +12,6 @@ namespace qorn {
 
 // Which part of the support desk to open, and what its staff are told about the player.
 struct HelpRequest {
-    static constexpr std::string_view tagsKey = "hs-tags";
-
     std::optional<std::string> article; // or else the list of all
     std::vector<std::pair<std::string, std::variant<int, std::string>>> metadata;
     std::vector<std::string> tags;

@@ -2,6 +2,7 @@
 
 #include "board/Palette.h"
 #include "popups/Placed.h"
+#include "popups/Restorer.h"
 #include "shell/Renderers.h"
 #include "support/AndroidUtils.h"
 #include "support/TextHandler.h"
@@ -41,57 +42,6 @@ constexpr std::array styleColours{Colour::FromBytes(219, 41, 184), Colour::FromB
 std::string Numbered(std::string_view id, std::size_t number)
 {
     return fmt::format("{}{}", id, number);
-}
-
-// What a control of each class has to get back, beyond what all have.
-auto OwnLook(NuiBaseControl&)
-{
-    return [] {};
-}
-
-auto OwnLook(NuiMultiPicture& picture)
-{
-    return [&picture] { picture.SetTextureIndex(0); };
-}
-
-auto OwnLook(NuiText& line)
-{
-    return [&line, text = line.text()] { line.SetText(text); };
-}
-
-auto OwnLook(NuiFlowingText& block)
-{
-    return [&block, text = block.text(), width = block.width(), spacing = block.lineSpacingScale(),
-            alignment = block.alignment()] {
-        Edit(&block).Says(text).Wrap(width).Spacing(spacing)->SetAlignment(alignment);
-    };
-}
-
-auto OwnLook(NuiButton& button)
-{
-    return [&button, up = button.upColour(), down = button.downColour(), locked = button.lockedColour()] {
-        button.SetUpColour(up);
-        button.SetDownColour(down);
-        button.SetLockedColour(locked);
-    };
-}
-
-// A function that gives the control its present look again, and hides it.
-template <typename Control>
-std::function<void()> Restorer(Control& control)
-{
-    return [&control, ownLook = OwnLook(control), position = control.localPosition(), scale = control.scale(),
-            rotation = control.localRotation(), colour = control.colour(), anchor = control.horizontalAnchor()] {
-        control.SetLocalPosition(position);
-        control.SetScale(scale);
-        control.SetLocalRotation(rotation);
-        control.SetColour(colour);
-        control.SetHorizontalAnchor(anchor);
-        control.SetLocked(false);
-        control.SetDisabled(false);
-        control.SetHiddenRecursive(true);
-        ownLook();
-    };
 }
 
 } // namespace
@@ -409,7 +359,8 @@ private:
     {
         for (std::size_t s = 0; s < ui.trophySet.size(); ++s) {
             TrophySet& set = ui.trophySet[s];
-            set.button = Button("trophybutton", overlay, {-200 + 200.f * (s % 3), 200 - 120.f * (s / 3)},
+            const std::size_t row = s / 3, column = s % 3;
+            set.button = Button("trophybutton", overlay, {-200 + 200.f * column, 200 - 120.f * row},
                                 {"Button_TrophyGroup_An.png", "Button_TrophyGroup_Ap.png"});
             set.title = Line("trophysettitle", set.button, {0, 54}, 0.33f, white);
             for (std::size_t place = 0; place < set.trophy.size(); ++place) {

@@ -5,6 +5,7 @@
 #include "popups/Placed.h"
 #include "shell/Renderers.h"
 #include "support/TextHandler.h"
+#include "ui/Under.h"
 
 namespace qorn {
 namespace {
@@ -24,18 +25,14 @@ constexpr float textWidth = 520;
 void QuestBanner::Create(NuiRoot& root)
 {
     Renderers& renderers = Renderers::comp();
-    container = &NuiContainer::Create("questprogressContainer", {0, offScreenY});
-    container->SetParent(root);
+    container = Under(root, NuiContainer::Create("questprogressContainer", {0, offScreenY}));
 
     // On the overlay's upper layers, so that it passes over an open popup's title.
-    background =
-        &NuiPicture::Create("questprogressbackground", renderers.popupTrophyRenderer, {}, "Button_Menu_An.png", 0);
-    background->SetParent(container);
+    background = Under(*container, NuiPicture::Create("questprogressbackground", renderers.popupTrophyRenderer, {},
+                                                      "Button_Menu_An.png", 0));
     const auto line = [&](const char* id, float y, std::string_view text) {
-        NuiFlowingText& made = NuiFlowingText::Create(id, renderers.trophyFontRenderer, {0, y}, textWidth, text,
-                                                      textScale, CurrentPalette().popuptextcol, 0);
-        made.SetParent(container);
-        return &made;
+        return Under(*container, NuiFlowingText::Create(id, renderers.trophyFontRenderer, {0, y}, textWidth, text,
+                                                        textScale, CurrentPalette().popuptextcol, 0));
     };
     line("questprogresstext0", 42, Message("questprogressMess"));
     progress = line("questprogresstext1", 4, "");

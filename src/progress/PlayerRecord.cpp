@@ -114,20 +114,20 @@ void ForEachArray(PlayerRecord& record, auto visit)
     visit({"RealNamesFound", SAVE_REALNAMESFOUND, packed}, record.RealNamesFound);
 }
 
-template <std::size_t size>
-void ReadArray(const Preferences& prefs, const StoredArray& array, std::bitset<size>& flags)
+template <std::size_t Size>
+void ReadArray(const Preferences& prefs, const StoredArray& array, std::bitset<Size>& flags)
 {
-    for (std::size_t index = 0; index < size / array.flagsPerKey; ++index) {
+    for (std::size_t index = 0; index < Size / array.flagsPerKey; ++index) {
         const int bits = prefs.GetInt(array.Key(index), array.fallback);
         for (int bit = 0; bit < array.flagsPerKey; ++bit)
             flags[index * array.flagsPerKey + bit] = bits >> bit & 1;
     }
 }
 
-template <std::size_t size>
-void WriteArray(Preferences& prefs, const StoredArray& array, const std::bitset<size>& flags)
+template <std::size_t Size>
+void WriteArray(Preferences& prefs, const StoredArray& array, const std::bitset<Size>& flags)
 {
-    for (std::size_t index = 0; index < size / array.flagsPerKey; ++index) {
+    for (std::size_t index = 0; index < Size / array.flagsPerKey; ++index) {
         int bits = 0;
         for (int bit = 0; bit < array.flagsPerKey; ++bit)
             bits |= flags[index * array.flagsPerKey + bit] << bit;
@@ -135,17 +135,17 @@ void WriteArray(Preferences& prefs, const StoredArray& array, const std::bitset<
     }
 }
 
-template <std::size_t size>
-void ReadArray(const Preferences& prefs, const StoredArray& array, std::array<int, size>& counts)
+template <std::size_t Size>
+void ReadArray(const Preferences& prefs, const StoredArray& array, std::array<int, Size>& counts)
 {
-    for (std::size_t index = 0; index < size; ++index)
+    for (std::size_t index = 0; index < Size; ++index)
         counts[index] = std::clamp(prefs.GetInt(array.Key(index), array.fallback), 0, R::maxCount);
 }
 
-template <std::size_t size>
-void WriteArray(Preferences& prefs, const StoredArray& array, const std::array<int, size>& counts)
+template <std::size_t Size>
+void WriteArray(Preferences& prefs, const StoredArray& array, const std::array<int, Size>& counts)
 {
-    for (std::size_t index = 0; index < size; ++index)
+    for (std::size_t index = 0; index < Size; ++index)
         prefs.SetInt(array.Key(index), counts[index]);
 }
 

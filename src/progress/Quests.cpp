@@ -91,8 +91,8 @@ constexpr EdgeQuest edgeQuests[] = {
     {COMPLETERIGHTCOLUMN, MainSet::sectionsAcross - 1, MainSet::sectionsAcross},
 };
 
-template <typename Rule, std::size_t size>
-const Rule* RuleFor(const Rule (&rules)[size], QuestType type)
+template <typename Rule, std::size_t Size>
+const Rule* RuleFor(const Rule (&rules)[Size], QuestType type)
 {
     const Rule* found = std::ranges::find(rules, type, &Rule::type);
     return found == std::end(rules) ? nullptr : found;

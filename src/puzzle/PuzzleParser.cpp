@@ -161,6 +161,7 @@ std::vector<PuzzleWord> ReadSecretWords(std::string_view text, const Square& gri
     const Row words = LastRow(text, "STORYDATA");
     const Row coordinates = LastRow(text, "STORYCOORDS");
     std::vector<PuzzleWord> message;
+    message.reserve(MainSet::secretWords);
     for (int i = 0; i < MainSet::secretWords; ++i)
         message.push_back(ReadWord(ToUpper(words.Text(2 + i)), coordinates, 1 + i, grid));
     return message;

@@ -18,7 +18,7 @@ void StandInMediation::Send(Event event, Detail detail)
 
 void StandInMediation::SendLater(Event event, Detail detail, float seconds)
 {
-    After(seconds, [=, this] { Send(event, detail); });
+    After(seconds, [this, event, detail = std::move(detail)] { Send(event, detail); });
 }
 
 void StandInMediation::After(float seconds, std::function<void()> action)

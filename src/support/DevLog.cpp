@@ -1,6 +1,7 @@
 #include "support/DevLog.h"
 
 #include "engine/Engine.h"
+#include "support/DateTimeExtensions.h"
 #include "support/SceneExtensions.h"
 
 namespace qorn {
@@ -9,9 +10,7 @@ namespace Toolbox::Log {
 
 std::string AddPrefix(std::string_view s)
 {
-    const DateTime now = LocalNow();
-    return fmt::format("[{}--{:02}:{:02}:{:02}.{:03}] {}", Time().frameCount, now.hour, now.minute, now.second,
-                       now.millisecond, s);
+    return fmt::format("[{}--{}] {}", Time().frameCount, DateTimeExtensions::PreciseTimeOfDay(LocalNow()), s);
 }
 
 std::string AddColor(Colour, std::string_view s)

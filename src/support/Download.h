@@ -40,7 +40,9 @@ public:
     static void BeginDownload(std::string url, float timeOut, auto context, auto action)
     {
         BeginDownload(std::move(url), timeOut,
-                      [=](bool success, const HttpRequest* request) { action(success, request, context); });
+                      [context = std::move(context), action](bool success, const HttpRequest* request) {
+                          action(success, request, context);
+                      });
     }
 
     static bool isDownloading() { return comp().www != nullptr; }

@@ -7,9 +7,9 @@ std::string Toolbox::StringHelper::RemoveCharacters(std::string_view src, std::s
     const std::u32string unwanted = DecodeUtf8(chars);
     std::string kept;
     while (!src.empty()) {
-        const char* const start = src.data();
+        const std::string_view before = src;
         if (unwanted.find(TakeCodePoint(src)) == unwanted.npos)
-            kept.append(start, src.data());
+            kept += before.substr(0, before.size() - src.size());
     }
     return kept;
 }

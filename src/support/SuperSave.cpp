@@ -21,7 +21,8 @@ void SuperSave::InitDataObject(DataObject& dataObject, std::string key, RecordTy
 {
     if (Find(dataObject))
         throw std::logic_error("This " + type.name + " is registered already");
-    registrations.push_back({&dataObject, std::move(type), key, UserKeyToSystemKey(key)});
+    std::string systemKey = UserKeyToSystemKey(key);
+    registrations.push_back({&dataObject, std::move(type), std::move(key), std::move(systemKey)});
 }
 
 void SuperSave::ReplaceDataObject(const DataObject& oldDataObject, DataObject& newDataObject)
@@ -48,6 +49,7 @@ std::optional<std::string> SuperSave::GetKey(const DataObject& dataObject)
 std::vector<SuperSave::DataObject*> SuperSave::GetDataObjects() const
 {
     std::vector<DataObject*> dataObjects;
+    dataObjects.reserve(registrations.size());
     for (const DataObjectInfo& info : registrations)
         dataObjects.push_back(info.dataObject);
     return dataObjects;

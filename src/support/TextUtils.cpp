@@ -1,8 +1,9 @@
 #include "support/TextUtils.h"
 
+#include "support/ParseNumber.h"
+
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -15,13 +16,7 @@ std::optional<Number> Parse(std::string_view text)
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-
-    Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end)
-        return std::nullopt;
-    return value;
+    return ParseNumber<Number>(text);
 }
 
 std::string MapCharacters(std::string_view text, char (*map)(char))

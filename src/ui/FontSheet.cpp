@@ -1,10 +1,10 @@
 #include "ui/FontSheet.h"
 
+#include "support/ParseNumber.h"
 #include "support/TextUtils.h"
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <stdexcept>
 
 namespace qorn {
@@ -33,9 +33,9 @@ private:
     template <typename Integer>
     static bool Convert(std::string_view value, Integer& field)
     {
-        const char* end = value.data() + value.size();
-        const auto [stop, error] = std::from_chars(value.data(), end, field);
-        return error == std::errc{} && stop == end;
+        const std::optional<Integer> number = ParseNumber<Integer>(value);
+        field = number.value_or(field);
+        return number.has_value();
     }
 
     static bool Convert(std::string_view value, bool& field)

@@ -43,6 +43,7 @@ NuiMultiPicture& NuiMultiPicture::Create(std::string id, NuiControlRenderer& ren
                                          const std::vector<std::string>& textureNames, float depth)
 {
     std::vector<Nui::Frame> frames;
+    frames.reserve(textureNames.size());
     for (const std::string& name : textureNames)
         frames.push_back(renderer.FrameOf(name));
     const Nui::Frame first = frames.at(0);

@@ -9,13 +9,13 @@ using Common::IS;
 
 class MediationTest : protected FakeSdks, public EngineTest {
 protected:
-    IS& Create(IS::Settings settings, IS::ConsentSetting consent = IS::ConsentSetting::DoNotSet)
+    IS& Create(const IS::Settings& settings, IS::ConsentSetting consent = IS::ConsentSetting::DoNotSet)
     {
         return Spawn<IS>(
             "IS", mediation, settings, [this] { return online; }, consent);
     }
 
-    IS& Initialised(IS::Settings settings = {})
+    IS& Initialised(const IS::Settings& settings = {})
     {
         IS& adapter = Create(settings);
         adapter.Initialise();

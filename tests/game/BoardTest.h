@@ -35,15 +35,6 @@ protected:
         ClosePopups();
     }
 
-    void ClosePopups()
-    {
-        for (int i = 0; i < 20 && !Popup::comp().IsIdle(); ++i) {
-            Run("wait 2");
-            Popup::comp().Dismiss(PuzzleClock::Running);
-            Run("wait 0.1");
-        }
-    }
-
     void StartFirstSection()
     {
         StartWith([](PlayerProgress&) {});

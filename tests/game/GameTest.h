@@ -21,6 +21,9 @@ protected:
     // The text of a settings file.
     void UseSettings(std::string_view json);
 
+    // Dismisses each popup that is showing or queued, without pressing anything.
+    void ClosePopups();
+
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(driver.errors, {}); }
 

@@ -34,7 +34,7 @@ protected:
     }
 
     // Starts the game afresh, and tells whether the catalogue loaded.
-    bool Load(std::optional<std::string> catalogue = {})
+    bool Load(const std::optional<std::string>& catalogue = {})
     {
         server.Serve("/games/moregames.json", {catalogue.value_or(JsonText({{"games", games}}))});
         driver.Restart();

@@ -16,7 +16,10 @@ namespace qorn {
 
 class PopupTest : public GameTest {
 protected:
-    void SetUp() override
+    void SetUp() override { StartPlaying(); }
+
+    // On the board, with no lessons and no popup showing.
+    void StartPlaying()
     {
         driver.Start();
         ASSERT_TRUE(driver.WaitUntil([] { return FrontEnd::instance() && FrontEnd::comp().mainMenuButton; }, 20));

@@ -115,7 +115,7 @@ TEST_F(PrivacyTest, ConsentIsPassedOnSurvivesARestartAndCanBeRevokedInTheSetting
     EXPECT_EQ(told.back(), Told(true, false));
     EXPECT_FALSE(AsksBeforeAdvert());
 
-    PopupTest::SetUp();
+    StartPlaying();
     Visit(popupid::SETTINGS_AUDIO);
     Press("targetedadsnoButton");
     Press("keepButton");

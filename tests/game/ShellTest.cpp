@@ -45,15 +45,6 @@ protected:
 
     void Enter(std::string_view button) { Run(fmt::format("press {}\nwait 2.5", button)); }
 
-    void ClosePopups()
-    {
-        for (int i = 0; i < 10 && !Popup::comp().IsIdle(); ++i) {
-            Run("wait 2");
-            Popup::comp().Dismiss(PuzzleClock::Running);
-            driver.Step(2);
-        }
-    }
-
     void LeaveForStartMenu()
     {
         Run("back\nwait 0.5");

@@ -79,7 +79,7 @@ TEST_F(TablesTest, BothGroupsHaveAFullShopAndCanFinishWithoutIt)
 
 TEST_F(TablesTest, ADamagedTableIsRefusedAndChangesNothing)
 {
-    const auto cutShort = [](std::string table) { return table.substr(0, table.rfind('\t')); };
+    const auto cutShort = [](const std::string& table) { return table.substr(0, table.rfind('\t')); };
     std::string overrun;
     for (int row = 0; row < 30; ++row)
         overrun += "#\tFINDSPECIFICWORDS\ta\tb\tc\td\t2000000000\n";

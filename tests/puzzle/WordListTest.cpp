@@ -30,6 +30,7 @@ TEST(WordListing, ListsWhatLiesWhollyInTheWindowSectionBySection)
     SortForDisplay(list, [](const ListedEntry& entry) { return entry.word->display; });
 
     std::vector<std::string> texts;
+    texts.reserve(list.size());
     for (const ListedEntry& entry : list)
         texts.push_back(entry.word->text);
     ASSERT_THAT(texts, ElementsAre("END", "HUSH", "FIRST", "RIGHT", "BELOW"));

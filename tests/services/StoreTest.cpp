@@ -51,7 +51,7 @@ protected:
         });
     }
 
-    void Deliver(std::string id, std::string receipt = "{}")
+    void Deliver(const std::string& id, const std::string& receipt = "{}")
     {
         EXPECT_EQ(service.listener->ProcessPurchase({.definition = {id}, .transactionId = "t1", .receipt = receipt}),
                   Purchasing::ProcessingResult::Complete);

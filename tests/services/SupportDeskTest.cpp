@@ -44,7 +44,10 @@ protected:
         return desk;
     }
 
-    static auto Entry(std::string key, std::string text) { return Pair(key, VariantWith<std::string>(text)); }
+    static auto Entry(const std::string& key, const std::string& text)
+    {
+        return Pair(key, VariantWith<std::string>(text));
+    }
 
     ScriptedStore store;
     RecordingDesk sdk;

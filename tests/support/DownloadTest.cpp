@@ -57,8 +57,8 @@ TEST_F(Downloads, OnlyAWholeDecodedBodyIsASuccess)
         SCOPED_TRACE(url);
         outcomes.clear();
         Download::BeginDownload(url, 0, Note());
-        Start(Toolbox::DownloadHelper::DownloadText(url,
-                                                    [this](auto body) { outcomes.push_back(body.value_or("error")); }));
+        Start(Toolbox::DownloadHelper::DownloadText(
+            url, [this](const auto& body) { outcomes.push_back(body.value_or("error")); }));
         StepUntilQuiet();
         EXPECT_EQ(outcomes, Outcomes(2, outcome));
         EXPECT_EQ(TakeErrors().size(), outcome == "error" && !url.empty() ? 1u : 0u);

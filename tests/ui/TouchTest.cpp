@@ -9,7 +9,7 @@ namespace {
 class Touches : public UiTest {
 protected:
     template <typename Event>
-    void Note(Event& event, std::string word)
+    void Note(Event& event, const std::string& word)
     {
         event.Connect([this, word](auto&&...) { heard += word + ' '; }).Detach();
     }

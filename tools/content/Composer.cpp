@@ -30,6 +30,7 @@ std::vector<PuzzleWord> Reconsidered(const std::vector<PuzzleWord>& wishes, int 
     std::ranges::sort(ranked);
 
     std::vector<PuzzleWord> reordered;
+    reordered.reserve(ranked.size());
     for (const auto& [rank, i] : ranked)
         reordered.push_back(wishes[i]);
     return reordered;

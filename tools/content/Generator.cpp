@@ -5,6 +5,7 @@
 #include "content/QuestWords.h"
 #include "content/TableWriter.h"
 #include "content/ThemeMap.h"
+#include "platform/Files.h"
 #include "support/TextUtils.h"
 
 #include <fmt/format.h>

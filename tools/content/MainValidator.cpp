@@ -22,6 +22,7 @@ std::vector<PuzzleWord> NamesAt(const MainPuzzle& puzzle, GridCell window)
     std::vector<ListedEntry> list;
     ListNames(puzzle, window, list);
     std::vector<PuzzleWord> names;
+    names.reserve(list.size());
     for (const ListedEntry& entry : list)
         names.push_back(*entry.word);
     return names;

@@ -135,14 +135,6 @@ std::vector<T> Exactly(int count, std::vector<T> (&read)(const fs::path&), const
 
 } // namespace
 
-std::string ReadRequiredFile(const fs::path& file)
-{
-    auto text = ReadFile(file);
-    if (!text)
-        Fail(file, "there is no such file");
-    return std::move(*text);
-}
-
 std::vector<std::string> ReadBlockedWords(const fs::path& contentFolder)
 {
     std::vector<std::string> words = ReadWords(contentFolder / "blocked-words.txt");

@@ -42,6 +42,5 @@ struct Sources {
 // These throw std::runtime_error, naming the file at fault.
 Sources ReadSources(const std::filesystem::path& contentFolder);
 std::vector<std::string> ReadBlockedWords(const std::filesystem::path& contentFolder);
-std::string ReadRequiredFile(const std::filesystem::path& file);
 
 } // namespace qorn::content

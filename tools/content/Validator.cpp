@@ -2,6 +2,7 @@
 
 #include "content/Generator.h"
 #include "content/Inspector.h"
+#include "platform/Files.h"
 #include "puzzle/PuzzleParser.h"
 #include "support/TextUtils.h"
 #include "ui/FontSheet.h"

@@ -1,6 +1,8 @@
 #include "drive/Arguments.h"
 
 #include "drive/Driver.h"
+#include "support/ParseNumber.h"
+#include "support/TextUtils.h"
 
 namespace qorn {
 namespace {
@@ -8,12 +10,6 @@ namespace {
 constexpr std::string_view blanks = " \t\r";
 constexpr double mostSeconds = 1e7;
 constexpr double mostPixels = 1e5;
-
-std::string_view Trimmed(std::string_view text)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
-}
 
 std::string_view WithoutComment(std::string_view line)
 {
@@ -31,13 +27,13 @@ std::string_view WithoutComment(std::string_view line)
 
 } // namespace
 
-Arguments::Arguments(std::string_view line) : left(Trimmed(WithoutComment(line))) {}
+Arguments::Arguments(std::string_view line) : left(Trim(WithoutComment(line))) {}
 
 std::string_view Arguments::Word()
 {
     const std::string_view all = Rest();
     const std::string_view word = all.substr(0, all.find_first_of(blanks));
-    left = Trimmed(all.substr(word.size()));
+    left = Trim(all.substr(word.size()));
     return word;
 }
 

@@ -4,8 +4,6 @@
 
 #include "platform/Geometry.h"
 
-#include <charconv>
-#include <optional>
 #include <string_view>
 
 namespace qorn {
@@ -29,15 +27,5 @@ private:
 
     std::string_view left;
 };
-
-// Nothing unless the whole text is such a number.
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text)
-{
-    T number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc{} && stop == end ? std::optional(number) : std::nullopt;
-}
 
 } // namespace qorn

@@ -5,6 +5,7 @@
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/Locations.h"
 #include "platform/desktop/SqliteStorage.h"
+#include "support/ParseNumber.h"
 
 #include <sstream>
 

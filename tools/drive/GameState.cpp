@@ -57,10 +57,10 @@ StateValue WordsInView(const Driver& driver)
     return words;
 }
 
-template <auto read>
+template <auto Read>
 StateValue InMainScene(const Driver&)
 {
-    return Example::instance() ? StateValue(read()) : StateValue();
+    return Example::instance() ? StateValue(Read()) : StateValue();
 }
 
 // Words and sections are those of the mode in play; on the start menu, of the main puzzle.

@@ -26,7 +26,7 @@ std::string OneLine(const StateValue& value)
 
 void PrintState(Driver& driver, Arguments&)
 {
-    driver.output << OneLine(ReadState(driver)) << std::endl;
+    driver.output << OneLine(ReadState(driver)) << '\n' << std::flush;
 }
 
 void Expect(Driver& driver, Arguments& arguments)

@@ -29,16 +29,16 @@ struct Event {
 };
 
 // A field of the player's record, or the answer of one of its functions.
-template <auto member>
+template <auto Member>
 int OfPlayer()
 {
-    return std::invoke(member, Player());
+    return std::invoke(Member, Player());
 }
 
-template <auto member>
+template <auto Member>
 auto OnScreen()
 {
-    return AnalyticsEvents::comp().screenFacts().*member;
+    return AnalyticsEvents::comp().screenFacts().*Member;
 }
 
 int TimeOfLastCompleted()
@@ -115,14 +115,14 @@ constexpr Parameter advertStatus{"Status", OnScreen<&Facts::AdClickedStatus>};
 constexpr Parameter flurryPriority{"Flurry priority", OfPlayer<&Record::FlurryRewardedAdsPriority>};
 constexpr Parameter vunglePriority{"Vungle priority", OfPlayer<&Record::VungleRewardedAdsPriority>};
 
-template <int day>
-constexpr Parameter dailyCoins{"Coins reward", +[] { return ConfigInt(fmt::format("day{}coinsrewards", day)); }};
-template <int day>
-constexpr Parameter dailyTokens{"Tokens reward", +[] { return ConfigInt(fmt::format("day{}tokenrewards", day)); }};
-template <int pack>
-constexpr Parameter coinsBought{"Coins bought", +[] { return Exchange::comp().GetCoinsForItemNumber(pack); }};
-template <int pack>
-constexpr Parameter tokensBought{"Tokens bought", +[] { return Exchange::comp().GetTokensForItemNumber(pack); }};
+template <int Day>
+constexpr Parameter dailyCoins{"Coins reward", +[] { return ConfigInt(fmt::format("day{}coinsrewards", Day)); }};
+template <int Day>
+constexpr Parameter dailyTokens{"Tokens reward", +[] { return ConfigInt(fmt::format("day{}tokenrewards", Day)); }};
+template <int Pack>
+constexpr Parameter coinsBought{"Coins bought", +[] { return Exchange::comp().GetCoinsForItemNumber(Pack); }};
+template <int Pack>
+constexpr Parameter tokensBought{"Tokens bought", +[] { return Exchange::comp().GetTokensForItemNumber(Pack); }};
 
 // An event goes by the name of its id.
 #define EVENT(id) flurryEvent::id, #id

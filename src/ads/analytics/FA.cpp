@@ -53,8 +53,7 @@ void FA::Attempt(bool wanted, const auto& call) const
     try {
         if (wanted && !Disabled())
             call();
-    } catch (const std::exception&) {
-        // The game never depends on its analytics.
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the game never depends on its analytics
     }
 }
 

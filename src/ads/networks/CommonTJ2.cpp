@@ -109,7 +109,7 @@ bool CommonTJ2::RequestCurrencyBalance(BalanceAction action)
     if (!IsReady() || isRequestingCurrencyBalance || isSpendingCurrency)
         return false;
     isRequestingCurrencyBalance = true;
-    sdk.GetCurrencyBalance([this, action = std::move(action)](std::optional<OfferwallSdk::Balance> answer) {
+    sdk.GetCurrencyBalance([this, action = std::move(action)](const std::optional<OfferwallSdk::Balance>& answer) {
         const auto [currency, amount] = answer.value_or(OfferwallSdk::Balance{});
         isRequestingCurrencyBalance = false;
         if (action)
@@ -124,7 +124,7 @@ bool CommonTJ2::SpendCurrency(int amount)
     if (!IsReady() || isSpendingCurrency)
         return false;
     isSpendingCurrency = true;
-    sdk.SpendCurrency(amount, [this](std::optional<OfferwallSdk::Balance> answer) {
+    sdk.SpendCurrency(amount, [this](const std::optional<OfferwallSdk::Balance>& answer) {
         isSpendingCurrency = false;
         onCurrencySpent(answer.has_value());
     });

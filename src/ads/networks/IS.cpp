@@ -13,7 +13,8 @@ constexpr float retrySeconds = 30;
 MediationSdk::BannerSize BannerSizeFor(PixelSize screen, float smartMaxRatio)
 {
     const auto [shorter, longer] = std::minmax(screen.width, screen.height);
-    const bool tooLong = smartMaxRatio > 1 && smartMaxRatio < static_cast<float>(longer / shorter);
+    const int ratio = longer / shorter;
+    const bool tooLong = smartMaxRatio > 1 && smartMaxRatio < static_cast<float>(ratio);
     return tooLong ? MediationSdk::BannerSize::Standard : MediationSdk::BannerSize::Smart;
 }
 

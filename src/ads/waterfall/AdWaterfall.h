@@ -70,9 +70,9 @@ private:
     // Preloading.cpp
     void StartPreloading();
     Task Amazon_LoadInterstitialCR();
-    Task Chartboost_LoadInterstitialCR(std::string location);
-    Task Chartboost_LoadRewardedVideoCR(std::string location);
-    Task Tapjoy_LoadPlacementCR(std::vector<std::string> placements);
+    Task Chartboost_LoadInterstitialCR(const std::string& location);
+    Task Chartboost_LoadRewardedVideoCR(const std::string& location);
+    Task Tapjoy_LoadPlacementCR(const std::vector<std::string>& placements);
     Task Vungle_CheckRewardedVideoCR();
 
     // Banners.cpp

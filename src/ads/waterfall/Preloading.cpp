@@ -94,7 +94,7 @@ Task AdWaterfall::Amazon_LoadInterstitialCR()
     }});
 }
 
-Task AdWaterfall::Chartboost_LoadInterstitialCR(std::string location)
+Task AdWaterfall::Chartboost_LoadInterstitialCR(const std::string& location)
 {
     CBSystem& system = CBManager::system();
     return KeepLoaded({{
@@ -105,7 +105,7 @@ Task AdWaterfall::Chartboost_LoadInterstitialCR(std::string location)
     }});
 }
 
-Task AdWaterfall::Chartboost_LoadRewardedVideoCR(std::string location)
+Task AdWaterfall::Chartboost_LoadRewardedVideoCR(const std::string& location)
 {
     CBSystem& system = CBManager::system();
     return KeepLoaded({{
@@ -117,7 +117,7 @@ Task AdWaterfall::Chartboost_LoadRewardedVideoCR(std::string location)
 }
 
 // One placement may serve both kinds of advert.
-Task AdWaterfall::Tapjoy_LoadPlacementCR(std::vector<std::string> placements)
+Task AdWaterfall::Tapjoy_LoadPlacementCR(const std::vector<std::string>& placements)
 {
     TJSystem& system = TJManager::system();
     std::vector<Stock> stocks;

@@ -11,6 +11,7 @@
 #include "support/ConfigHandler.h"
 #include "support/TextHandler.h"
 #include "ui/Touch_gestures.h"
+#include "ui/Under.h"
 
 #include <fmt/core.h>
 
@@ -19,9 +20,7 @@ namespace {
 
 NuiContainer* CreateContainer(std::string id, NuiRoot& root)
 {
-    NuiContainer& container = NuiContainer::Create(std::move(id));
-    container.SetParent(root);
-    return &container;
+    return Under(root, NuiContainer::Create(std::move(id)));
 }
 
 struct NavButton {
@@ -58,11 +57,11 @@ void ResetProgress()
 
 void Grid::Createbackground(NuiRoot& root)
 {
-    background = &NuiMultiPicture::Create("background", Renderers::comp().backgroundBlendRenderer, {},
-                                          {"Background_Apink.png", "Background_Ablue.png", "Background_Agreen.png",
-                                           "Background_Ayellow.png", "Background_Agrey.png"},
-                                          70);
-    background->SetParent(root);
+    background =
+        Under(root, NuiMultiPicture::Create("background", Renderers::comp().backgroundBlendRenderer, {},
+                                            {"Background_Apink.png", "Background_Ablue.png", "Background_Agreen.png",
+                                             "Background_Ayellow.png", "Background_Agrey.png"},
+                                            70));
     background->SetTextureIndex(CurrentStyle());
 
     const Vec2 toCoverScreen = Renderers::comp().referenceCamera.ViewSize() / background->size();
@@ -107,8 +106,7 @@ void Grid::CreateTouchSurface(NuiRoot& root)
 {
     const Renderers& renderers = Renderers::comp();
     const Vec2 size = renderers.referenceCamera.ViewSize() * Vec2{1, renderers.BaseGridRect.height};
-    gridtouch = &NuiTouchArea::Create("gridtouch", renderers.mainBlendRenderer, {}, size);
-    gridtouch->SetParent(root);
+    gridtouch = Under(root, NuiTouchArea::Create("gridtouch", renderers.mainBlendRenderer, {}, size));
     gridtouch->SetHidden(true);
 
     Listen(gridtouch->onTouchBegan, [this](NuiTouchArea&, const CustomTouch& touch) { TouchBegan(touch); });
@@ -125,9 +123,8 @@ void Grid::CreateTokenTip(NuiRoot& root)
     NuiPicture& tip = NuiPicture::Create("tokentipbutton", renderers.popupBlendRenderer, {}, "Button_Menu_An.png", 0);
     tip.SetScale({0.2f, 0.35f});
     tip.SetParent(root);
-    tokenTipLabel =
-        &NuiText::Create("tokentiplabel", renderers.popupFontRenderer, {0, 20}, "1 Token", 0.4f, Colours::black, 0);
-    tokenTipLabel->SetParent(tip);
+    tokenTipLabel = Under(tip, NuiText::Create("tokentiplabel", renderers.popupFontRenderer, {0, 20}, "1 Token", 0.4f,
+                                               Colours::black, 0));
     tip.SetHiddenRecursive(true);
 }
 

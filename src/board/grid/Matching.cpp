@@ -127,7 +127,8 @@ bool FindWord(const ListedWord& entry, WordDirectionType direction, std::optiona
     return true;
 }
 
-// The entry is a copy, since a find may rebuild the list. Coins fly only from a finger.
+// Coins fly only from a finger.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the entry is a copy, since a find may rebuild the list
 bool Find(ListedWord entry, WordDirectionType direction, std::optional<Vec2> finger)
 {
     if (Example::comp().TTStatus == TimeTrial::Running)

@@ -99,7 +99,8 @@ private:
         Edit(ui.chest.control)
             .At(14 * Wave(50) + 7 * Wave(13), restingY + 14 * Wave(-43) + 7 * Wave(17))
             ->SetLocalRotation(8 * Wave(75) + 4 * Wave(18));
-        if ((rattlecount -= Time().deltaTime) < 0) {
+        rattlecount -= Time().deltaTime;
+        if (rattlecount < 0) {
             Sfx::Play(rattles.at(TextDataCreator::comp().random.GetIntRandomRange(1, 4) - 1));
             rattlecount = secondsBetweenRattles;
         }
@@ -110,8 +111,11 @@ private:
         const float leap = 125 * std::sin(2.5f * std::max(pays - t, 0.f));
         Edit(ui.chest.control).Picture(1).At(0, restingY + leap)->SetLocalRotation(0);
         Edit(Text(1)).Alpha(FadeIn(pays)); // it makes way for the leap
-        if (treasureSFXCount > 0 && --treasureSFXCount % 2 == 1)
-            Sfx::Play("fanfare3");
+        if (treasureSFXCount > 0) {
+            --treasureSFXCount;
+            if (treasureSFXCount % 2 == 1)
+                Sfx::Play("fanfare3");
+        }
 
         if (reward.inCoins && t < pays)
             Launch(mostInFlight, FlyingRewards::Kind::Coin);

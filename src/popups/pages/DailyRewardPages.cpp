@@ -43,10 +43,10 @@ private:
     static std::string Describe(int day)
     {
         const Offers::DailyReward reward = Offers::RewardForDay(day);
-        const std::string tokens = Message(fmt::format("playonday{}Mess", day)) + Tokens(reward.tokens);
-        if (reward.coins == 0)
-            return tokens;
-        return tokens + Message("andMess") + Coins(Player().CoinDoubler ? 2 * reward.coins : reward.coins);
+        std::string text = Message(fmt::format("playonday{}Mess", day)) + Tokens(reward.tokens);
+        if (reward.coins != 0)
+            text += Message("andMess") + Coins(Player().CoinDoubler ? 2 * reward.coins : reward.coins);
+        return text;
     }
 };
 

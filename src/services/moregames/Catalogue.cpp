@@ -48,7 +48,7 @@ struct Game {
     std::optional<PlatformSpecific> google;
 
     template <typename T>
-    T Get(std::optional<T> PlatformSpecific::*member, T fallback = {}) const
+    T Get(std::optional<T> PlatformSpecific::*member, const T& fallback = {}) const
     {
         return google && *google.*member ? *(*google.*member) : (general.*member).value_or(fallback);
     }

@@ -48,22 +48,23 @@ void HSControlPanel::Draw(const Rect&)
         desk.UpdateMetaData(meta);
     {
         const Gui::Row row;
-        DrawScreenButtons("Show FAQs", size, [&](auto... with) { desk.ShowFAQs(with...); });
+        DrawScreenButtons("Show FAQs", size, [&](const auto&... with) { desk.ShowFAQs(with...); });
     }
     {
         const Gui::Row row;
-        DrawScreenButtons("Show conversation", size, [&](auto... with) { desk.ShowConversation(with...); });
+        DrawScreenButtons("Show conversation", size, [&](const auto&... with) { desk.ShowConversation(with...); });
     }
     Gui::Label("Section Id\nThis is the section number shown in the dashboard. Do not prefix with # symbol.");
     {
         const Gui::Row row;
         Gui::TextField("sectionId", sectionId, size);
-        DrawScreenButtons("Show FAQ section", size, [&](auto... with) { desk.ShowFAQSection(sectionId, with...); });
+        DrawScreenButtons("Show FAQ section", size,
+                          [&](const auto&... with) { desk.ShowFAQSection(sectionId, with...); });
     }
     Gui::Label("FAQ Id\nThis is the Publish ID number shown in the dashboard.");
     const Gui::Row row;
     Gui::TextField("faqId", faqId, size);
-    DrawScreenButtons("Show single FAQ", size, [&](auto... with) { desk.ShowSingleFAQ(faqId, with...); });
+    DrawScreenButtons("Show single FAQ", size, [&](const auto&... with) { desk.ShowSingleFAQ(faqId, with...); });
 }
 
 void HSControlPanel::DrawUnreadRequests(Vec2 size)

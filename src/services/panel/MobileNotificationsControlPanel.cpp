@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "services/MobileNotifications.h"
+#include "support/DateTimeExtensions.h"
 
 namespace qorn::Common {
 namespace {
@@ -11,8 +12,7 @@ using namespace std::chrono_literals;
 
 std::string TimeOfDay(LocalTime time)
 {
-    const DateTime clock = DateTime::From(time);
-    return fmt::format("{:02}:{:02}:{:02}", clock.hour, clock.minute, clock.second);
+    return DateTimeExtensions::TimeOfDay(DateTime::From(time));
 }
 
 // This platform has no badge.

@@ -3,8 +3,7 @@
 #include "engine/Engine.h"
 #include "support/Download.h"
 #include "support/FileHelper.h"
-
-#include <charconv>
+#include "support/ParseNumber.h"
 
 namespace qorn {
 namespace {
@@ -31,10 +30,7 @@ std::string PlatformFolder(const DataAsset& dataAsset)
 // Stamps have ten digits, which is more than 32 bits hold.
 std::optional<std::int64_t> ParseVersion(std::string_view text)
 {
-    text = Trim(text);
-    std::int64_t version = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(version) : std::nullopt;
+    return ParseNumber<std::int64_t>(Trim(text));
 }
 
 // In units of 100 ns since the first day of the year 1.

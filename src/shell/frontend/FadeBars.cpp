@@ -1,6 +1,7 @@
 #include "shell/frontend/FadeBars.h"
 
 #include "shell/Renderers.h"
+#include "ui/Under.h"
 
 #include <fmt/core.h>
 
@@ -23,9 +24,8 @@ constexpr float travel = 1000;
 void FadeBars::Create(NuiRoot& root)
 {
     for (int i = 0; NuiPicture * &bar : fadeoblong) {
-        bar = &NuiPicture::Create(fmt::format("fadeoblong{}", i), Renderers::comp().fadeOblongRenderer,
-                                  {0, lowestY + spacing * i}, "WordFoundBar12_A.png", 20.0f - i);
-        bar->SetParent(root);
+        bar = Under(root, NuiPicture::Create(fmt::format("fadeoblong{}", i), Renderers::comp().fadeOblongRenderer,
+                                             {0, lowestY + spacing * i}, "WordFoundBar12_A.png", 20.0f - i));
         bar->SetScale(barScale);
         bar->SetHidden(true);
         ++i;

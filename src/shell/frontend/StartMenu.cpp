@@ -7,6 +7,7 @@
 #include "shell/frontend/MenuControls.h"
 #include "shell/hud/Info.h"
 #include "support/TextHandler.h"
+#include "ui/Under.h"
 
 namespace qorn {
 namespace {
@@ -56,14 +57,13 @@ void FrontEnd::Start()
 
 void FrontEnd::CreateMainMenu(NuiRoot& root)
 {
-    mainmenuContainer = &NuiContainer::Create("mainmenuContainer");
-    mainmenuContainer->SetParent(root);
+    mainmenuContainer = Under(root, NuiContainer::Create("mainmenuContainer"));
     column.Create(
         *mainmenuContainer, [this](int level) { StartAGoPuzzle(level); }, [this] { ReturnToStartMenu(); });
     CreateModeButtons();
 
-    fadebackground = &NuiPicture::Create("mainmenubackground", Renderers::comp().fadeBlendRenderer, {}, "White.png", 1);
-    fadebackground->SetParent(root);
+    fadebackground =
+        Under(root, NuiPicture::Create("mainmenubackground", Renderers::comp().fadeBlendRenderer, {}, "White.png", 1));
     fadebackground->SetScale(Renderers::comp().referenceCamera.ViewSize() * 1.1f / fadebackground->size());
     fadebackground->SetColour({0.15f, 0, 0.4f, 0.6f});
     fadebackground->SetHidden(true);
@@ -85,9 +85,9 @@ void FrontEnd::CreateModeButtons()
     Label("goMenuLabel", *goMenuButton, 36, Message("lexidashMess"), 0.65f, ink, depth);
     gonewflash = &Picture("gonewflash", *goMenuButton, {240, 20}, "Title_New.png", depth);
     Label("gonew", *gonewflash, 22, Message("newMess"), 0.44f, ink, depth);
-    selectapuzzleLabel = &NuiText::Create("selectapuzzleLabel", Renderers::comp().fontRenderer, {0, 100},
-                                          Message("selectapuzzleMess"), 0.45f, Colours::white, depth);
-    selectapuzzleLabel->SetParent(goMenuButton);
+    selectapuzzleLabel =
+        Under(*goMenuButton, NuiText::Create("selectapuzzleLabel", Renderers::comp().fontRenderer, {0, 100},
+                                             Message("selectapuzzleMess"), 0.45f, Colours::white, depth));
 
     mainMenuButton = modeButton("mainmenubutton", "Title_Button_QuillanePuzzle.png", 0.925f, depth);
     mainMenuButton->OnClick([this] { PressMainButton(); });

@@ -89,8 +89,11 @@ void Info::AnimateVCText()
         return;
     PlayerProgress& player = Player();
     player.lastCoinsRewardshowtime = std::max(player.lastCoinsRewardshowtime - Time().deltaTime, 0.0f);
-    if (player.coinsshowing < player.Coins && player.Coins - ++player.coinsshowing >= tooManyCoinsToCount)
-        player.coinsshowing = player.Coins;
+    if (player.coinsshowing < player.Coins) {
+        ++player.coinsshowing;
+        if (player.Coins - player.coinsshowing >= tooManyCoinsToCount)
+            player.coinsshowing = player.Coins;
+    }
     vcText->SetText(std::to_string(player.coinsshowing));
 }
 

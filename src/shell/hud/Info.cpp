@@ -12,6 +12,7 @@
 #include "shell/Sfx.h"
 #include "shell/lessons/Tutorials.h"
 #include "support/TextHandler.h"
+#include "ui/Under.h"
 
 #include <fmt/core.h>
 
@@ -55,10 +56,8 @@ NuiText* CreateText(std::string id, std::string_view text, NuiRoot& root)
 NuiButton* CreateButton(std::string id, std::string_view picture, Vec2 position, NuiBaseControl& parent)
 {
     const auto look = [picture](const char* state) { return fmt::format("Hud_{}_Button_{}.png", picture, state); };
-    NuiButton& button = NuiButton::Create(std::move(id), Renderers::comp().mainBlendRenderer, position, look("A"),
-                                          look("Ap"), look("Al"), depth);
-    button.SetParent(parent);
-    return &button;
+    return Under(parent, NuiButton::Create(std::move(id), Renderers::comp().mainBlendRenderer, position, look("A"),
+                                           look("Ap"), look("Al"), depth));
 }
 
 void PressPause()
@@ -88,8 +87,7 @@ void Info::CreateInfo(NuiRoot& root)
 
 void Info::CreatePowerUpButtons(NuiRoot& root)
 {
-    topTouchButtonsContainer = &NuiContainer::Create("topTouchButtonsContainer");
-    topTouchButtonsContainer->SetParent(root);
+    topTouchButtonsContainer = Under(root, NuiContainer::Create("topTouchButtonsContainer"));
     goldengridButton = CreateButton("goldengridButton", "SolveWord", {0, 478}, *topTouchButtonsContainer);
     goldengridButton->OnClick([this] { PressReveal(); });
     hintButton = CreateButton("hintButton", "FindWord", {0, 478}, *topTouchButtonsContainer);

@@ -1,6 +1,7 @@
 #include "shell/lessons/Hands.h"
 
 #include "shell/Renderers.h"
+#include "ui/Under.h"
 
 namespace qorn {
 namespace {
@@ -105,9 +106,7 @@ Pose Mime::Pinch(float seconds)
 void Hands::Create(NuiContainer& box)
 {
     const auto create = [&box](const char* id, const char* picture) {
-        NuiPicture& control = NuiPicture::Create(id, Renderers::comp().popupBlendRenderer, {}, picture, 5);
-        control.SetParent(box);
-        return &control;
+        return Under(box, NuiPicture::Create(id, Renderers::comp().popupBlendRenderer, {}, picture, 5));
     };
     NuiPicture* indexMarker = create("indexfingertouch", "FingerTouchPoint_An.png");
     NuiPicture* thumbMarker = create("secondfingertouch", "FingerTouchPoint_An.png");

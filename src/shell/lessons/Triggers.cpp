@@ -172,9 +172,12 @@ void Tutorials::TeachMovingOn(float dt)
         trigger.timer = -30;
     } else if (WordsLeft() > 0) {
         trigger.timer = 0;
-    } else if ((trigger.timer += dt) > 5) {
-        QueueATutorial(lesson);
-        trigger.timer = kids ? -10 : -5;
+    } else {
+        trigger.timer += dt;
+        if (trigger.timer > 5) {
+            QueueATutorial(lesson);
+            trigger.timer = kids ? -10 : -5;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "shell/Sfx.h"
 #include "shell/hud/Info.h"
 #include "support/TextHandler.h"
+#include "ui/Under.h"
 
 namespace qorn {
 namespace {
@@ -51,12 +52,10 @@ bool SeemsStuck()
 
 void Tutorials::CreateTutorial(NuiRoot& root)
 {
-    indexfingerscroll = &NuiPicture::Create("indexfingerscroll", Renderers::comp().gridBlendRenderer, {},
-                                            "FingerTouchPointScroll_An.png", 5);
-    indexfingerscroll->SetParent(root);
+    indexfingerscroll = Under(root, NuiPicture::Create("indexfingerscroll", Renderers::comp().gridBlendRenderer, {},
+                                                       "FingerTouchPointScroll_An.png", 5));
 
-    tutorialContainer = &NuiContainer::Create("tutorialContainer", {boxStartX, Lesson::usualY});
-    tutorialContainer->SetParent(root);
+    tutorialContainer = Under(root, NuiContainer::Create("tutorialContainer", {boxStartX, Lesson::usualY}));
     hands.Create(*tutorialContainer); // first, so that they reach out from behind the box
     CreateBox();
     HideBox();

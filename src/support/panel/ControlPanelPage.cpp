@@ -1,6 +1,7 @@
 #include "support/panel/ControlPanelPage.h"
 
 #include "engine/Engine.h"
+#include "support/DateTimeExtensions.h"
 
 namespace qorn::Common::Support {
 
@@ -38,8 +39,7 @@ void ControlPanelScrollView::Write(std::string_view s)
 
 void ControlPanelScrollView::Log(std::string_view s)
 {
-    const DateTime now = LocalNow();
-    Write(fmt::format("[{:02}:{:02}:{:02}.{:03}] {}\n", now.hour, now.minute, now.second, now.millisecond, s));
+    Write(fmt::format("[{}] {}\n", DateTimeExtensions::PreciseTimeOfDay(LocalNow()), s));
 }
 
 void ControlPanelScrollView::Draw() const

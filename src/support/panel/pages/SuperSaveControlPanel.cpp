@@ -40,6 +40,7 @@ void SuperSaveControlPanel::Draw(const Rect&)
     if (records.empty())
         return;
     std::vector<std::string> names;
+    names.reserve(records.size());
     for (const SuperSave::DataObject* record : records)
         names.push_back(Caption(store.GetTypeName(*record)));
     selected = std::min(selected, static_cast<int>(records.size()) - 1);
