@@ -1,7 +1,7 @@
-#include "Atlas.h"
+#include "bake/art/Atlas.h"
 
-#include "Files.h"
-#include "Packer.h"
+#include "bake/art/Files.h"
+#include "bake/art/Packer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr int sheetWidth = 2048;
 constexpr int tallestSheet = 4096;
-/// One texel of the second mipmap, which is as small as any picture is drawn at rest.
+// One texel of the second mipmap, which is as small as any picture is drawn at rest.
 constexpr int margin = 4;
 
 Json DescribeSize(Size size)

@@ -1,6 +1,7 @@
-#include "Drawing.h"
+#include "bake/art/Drawing.h"
 
-#include "Files.h"
+#include "bake/Fail.h"
+#include "platform/Files.h"
 
 #include <librsvg/rsvg.h>
 
@@ -26,7 +27,7 @@ std::string Evaluate(const std::string& blank, const Values& values, const std::
 
 std::string FillIn(const std::filesystem::path& file, const Values& values)
 {
-    const std::string text = ReadFile(file);
+    const std::string text = ReadRequiredFile(file);
     std::string filled;
     std::size_t done = 0;
     for (auto open = text.find("{{"); open != text.npos; open = text.find("{{", done)) {

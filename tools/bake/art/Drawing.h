@@ -2,7 +2,7 @@
 // The blanks are `{{name}}`, `{{name|fallback}}` and, for whole numbers, `{{name-4}}`.
 #pragma once
 
-#include "Image.h"
+#include "bake/art/Image.h"
 
 #include <map>
 #include <string>
@@ -20,7 +20,7 @@ struct Drawing {
 
 std::string FillIn(const std::filesystem::path& file, const Values& values);
 
-/// The template also gets the size, as `w` and `h`. Safe to call from several threads.
+// The template also gets the size, as `w` and `h`. Safe to call from several threads.
 Image Paint(const Drawing& drawing);
 
 } // namespace qorn::bake

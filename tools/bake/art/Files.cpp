@@ -1,18 +1,11 @@
-#include "Files.h"
+#include "bake/art/Files.h"
+
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace qorn::bake {
-
-std::string ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        Fail("cannot read {}", file.string());
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteFile(const std::filesystem::path& file, std::string_view text)
 {
@@ -37,7 +30,7 @@ std::vector<std::string> Split(std::string_view text, char separator)
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file)
 {
-    auto lines = Split(ReadFile(file), '\n');
+    auto lines = Split(ReadRequiredFile(file), '\n');
     std::erase_if(lines, [](const std::string& line) { return line.starts_with('#'); });
     return lines;
 }

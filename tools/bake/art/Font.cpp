@@ -1,7 +1,7 @@
-#include "Font.h"
+#include "bake/art/Font.h"
 
-#include "Files.h"
-#include "Packer.h"
+#include "bake/art/Files.h"
+#include "bake/art/Packer.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,15 +11,15 @@
 namespace qorn::bake {
 namespace {
 
-/// Small enough for five columns of capitals to fit in the word box.
+// Small enough for five columns of capitals to fit in the word box.
 constexpr int emSize = 80;
 constexpr int lineHeight = 100;
 constexpr int sheetWidth = 1024;
-/// Text is drawn at down to a quarter of its size: each glyph carries a clear border, so that the
-/// blur of a mipmap is not cut off, and keeps a further margin from its neighbours.
+// Text is drawn at down to a quarter of its size: each glyph carries a clear border, so that the
+// blur of a mipmap is not cut off, and keeps a further margin from its neighbours.
 constexpr int border = 3;
 constexpr int margin = 4;
-/// A mystery word's missing letter is a hyphen and a space. This brings the hyphen towards the middle of the two.
+// A mystery word's missing letter is a hyphen and a space. This brings the hyphen towards the middle of the two.
 constexpr int hyphenShift = 6;
 
 struct CodeRange {
@@ -41,7 +41,7 @@ constexpr std::array repertoire{
 struct Glyph {
     char32_t code;
     Image image;
-    Point bearing; ///< From the pen to the image's top left, y up.
+    Point bearing; // From the pen to the image's top left, y up.
     int advance;
 };
 
@@ -78,7 +78,7 @@ std::vector<Glyph> RenderRepertoire(FT_Face face)
     return glyphs;
 }
 
-/// The baseline that puts capitals in the middle of the line.
+// The baseline that puts capitals in the middle of the line.
 int CentringBaseline(FT_Face face)
 {
     const int capitalHeight = Render(face, U'H').bearing.y - border;
@@ -120,6 +120,7 @@ void BakeFont(const std::filesystem::path& typeface, const std::filesystem::path
 
     const auto glyphs = RenderRepertoire(face);
     std::vector<Size> sizes;
+    sizes.reserve(glyphs.size());
     for (const Glyph& glyph : glyphs)
         sizes.push_back(glyph.image.size());
     const Packing packing = Pack(sizes, sheetWidth, margin);

@@ -5,7 +5,7 @@
 
 namespace qorn::bake {
 
-/// Writes Font.png and Font.fnt.
+// Writes Font.png and Font.fnt.
 void BakeFont(const std::filesystem::path& typeface, const std::filesystem::path& outputFolder);
 
 } // namespace qorn::bake

@@ -1,8 +1,8 @@
-#include "Illustrations.h"
+#include "bake/art/Illustrations.h"
 
-#include "Files.h"
-#include "Manifest.h"
-#include "Pictogram.h"
+#include "bake/art/Files.h"
+#include "bake/art/Manifest.h"
+#include "bake/art/Pictogram.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,27 +29,27 @@ Section ParseSection(const std::string& line)
     return {fields[0], fields[1], Split(fields[2], ' ')};
 }
 
-/// The same emoji is written with and without the selector that asks for its coloured form.
+// The same emoji is written with and without the selector that asks for its coloured form.
 std::string WithoutSelector(const std::string& emoji)
 {
     return emoji.substr(0, emoji.find("\uFE0F"));
 }
 
-/// Chooses the backdrop, the colours and the arrangement of each scene.
+// Chooses the backdrop, the colours and the arrangement of each scene.
 class Stage {
 public:
-    explicit Stage(const std::filesystem::path& artFolder) : m_Folder(artFolder / "scenes")
+    explicit Stage(const std::filesystem::path& artFolder) : folder(artFolder / "scenes")
     {
         for (const std::string& line : ReadLines(artFolder / "palettes.txt"))
-            m_Palettes.push_back(ParseValues(Split(line, ' ')));
-        for (const std::string& line : ReadLines(m_Folder / "backdrops.txt")) {
+            palettes.push_back(ParseValues(Split(line, ' ')));
+        for (const std::string& line : ReadLines(folder / "backdrops.txt")) {
             const auto words = Split(line, ' ');
             if (words.size() == 1)
-                m_Patterns.push_back(words[0]);
+                patterns.push_back(words[0]);
             for (const std::string& pictogram : std::span(words).subspan(1))
-                m_Habitats[WithoutSelector(pictogram)] = words[0];
+                habitats[WithoutSelector(pictogram)] = words[0];
         }
-        if (m_Palettes.empty() || m_Patterns.empty())
+        if (palettes.empty() || patterns.empty())
             Fail("illustrations need at least one palette and one backdrop for any pictogram");
     }
 
@@ -59,23 +59,23 @@ public:
         std::seed_seq seed(section.theme.begin(), section.theme.end());
         std::mt19937 random(seed);
 
-        Values values = m_Palettes[random() % m_Palettes.size()];
+        Values values = palettes[random() % palettes.size()];
         values["mirror"] = random() % 2 == 0 ? "1" : "-1";
-        const std::string& pattern = m_Patterns[random() % m_Patterns.size()];
-        values["backdrop"] = FillIn(m_Folder / (HabitatOf(section, pattern) + ".svg"), values);
+        const std::string& pattern = patterns[random() % patterns.size()];
+        values["backdrop"] = FillIn(folder / (HabitatOf(section, pattern) + ".svg"), values);
         for (std::size_t i = 0; i < section.pictograms.size(); ++i)
             values[fmt::format("pictogram{}", i + 1)] = PictogramAddress(section.pictograms[i]);
-        values["cast"] = FillIn(m_Folder / fmt::format("cast-of-{}.svg", section.pictograms.size()), values);
-        return {section.id, m_Folder / "scene.svg", illustrationSize, values};
+        values["cast"] = FillIn(folder / fmt::format("cast-of-{}.svg", section.pictograms.size()), values);
+        return {section.id, folder / "scene.svg", illustrationSize, values};
     }
 
 private:
-    /// Where the leading pictogram lives, or else where both of the others do.
+    // Where the leading pictogram lives, or else where both of the others do.
     std::string HabitatOf(const Section& section, const std::string& fallback) const
     {
         const auto habitatOf = [&](const std::string& pictogram) {
-            const auto found = m_Habitats.find(WithoutSelector(pictogram));
-            return found == m_Habitats.end() ? fallback : found->second;
+            const auto found = habitats.find(WithoutSelector(pictogram));
+            return found == habitats.end() ? fallback : found->second;
         };
         const auto& cast = section.pictograms;
         if (habitatOf(cast[0]) == fallback && cast.size() == 3 && habitatOf(cast[1]) == habitatOf(cast[2]))
@@ -83,10 +83,10 @@ private:
         return habitatOf(cast[0]);
     }
 
-    std::filesystem::path m_Folder;
-    std::vector<Values> m_Palettes;
-    std::vector<std::string> m_Patterns;
-    std::map<std::string, std::string> m_Habitats;
+    std::filesystem::path folder;
+    std::vector<Values> palettes;
+    std::vector<std::string> patterns;
+    std::map<std::string, std::string> habitats;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace qorn::bake {
 
-/// Writes Textures/ID.png for every line of `sectionList`.
+// Writes Textures/ID.png for every line of `sectionList`.
 void BakeIllustrations(const std::filesystem::path& sectionList, const std::filesystem::path& artFolder,
                        const std::filesystem::path& outputFolder);
 

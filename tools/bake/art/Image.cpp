@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "bake/art/Image.h"
 
-#include "Files.h"
+#include "bake/art/Files.h"
 #include "platform/Graphics.h"
 
 #include <algorithm>
@@ -9,17 +9,17 @@
 namespace qorn::bake {
 
 Image::Image(Size size)
-    : m_Size(size), m_Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height)),
-      m_Pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(m_Surface.get())))
+    : extent(size), surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height)),
+      pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())))
 {
-    if (cairo_surface_status(m_Surface.get()) != CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         Fail("cannot make a picture of {} x {}", size.width, size.height);
 }
 
 Pen Image::NewPen()
 {
-    cairo_surface_mark_dirty(m_Surface.get());
-    return Pen(cairo_create(m_Surface.get()));
+    cairo_surface_mark_dirty(surface.get());
+    return Pen(cairo_create(surface.get()));
 }
 
 void Image::Paste(const Image& source, Point corner, int extrusion)
@@ -37,7 +37,7 @@ std::string Image::EncodePng() const
         static_cast<std::string*>(to)->append(reinterpret_cast<const char*>(bytes), count);
         return CAIRO_STATUS_SUCCESS;
     };
-    if (const auto status = cairo_surface_write_to_png_stream(m_Surface.get(), append, &png);
+    if (const auto status = cairo_surface_write_to_png_stream(surface.get(), append, &png);
         status != CAIRO_STATUS_SUCCESS)
         Fail("cannot encode a picture: {}", cairo_status_to_string(status));
     return png;
@@ -50,8 +50,8 @@ void Image::Save(const std::filesystem::path& file) const
 
 void Image::SaveMipmaps(const std::filesystem::path& file) const
 {
-    qorn::Image straight{{m_Size.width, m_Size.height}};
-    for (const std::uint32_t pixel : std::span(m_Pixels, m_Size.width * m_Size.height)) {
+    qorn::Image straight{{extent.width, extent.height}};
+    for (const std::uint32_t pixel : std::span(pixels, extent.width * extent.height)) {
         const unsigned alpha = pixel >> 24;
         for (const int shift : {16, 8, 0})
             straight.pixels.push_back(alpha == 0 ? 0 : ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha);

@@ -15,7 +15,7 @@ struct Releaser {
     void operator()(auto* object) const { Release(object); }
 };
 
-/// Owns an object of a C library, and releases it with `Release`.
+// Owns an object of a C library, and releases it with `Release`.
 template <typename T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
@@ -31,32 +31,32 @@ struct Point {
 
 using Pen = Owned<cairo_t, cairo_destroy>;
 
-/// Premultiplied ARGB pixels, transparent at first.
+// Premultiplied ARGB pixels, transparent at first.
 class Image {
 public:
     explicit Image(Size size);
 
-    Size size() const { return m_Size; }
-    std::uint32_t& At(int x, int y) { return m_Pixels[y * m_Size.width + x]; }
-    std::uint32_t At(int x, int y) const { return m_Pixels[y * m_Size.width + x]; }
+    Size size() const { return extent; }
+    std::uint32_t& At(int x, int y) { return pixels[y * extent.width + x]; }
+    std::uint32_t At(int x, int y) const { return pixels[y * extent.width + x]; }
 
     Pen NewPen();
 
-    /// Copies `source` to `corner` and repeats its outermost pixels for `extrusion` more on every
-    /// side, so that filtering at the edge of a frame finds the frame's own colour.
+    // Copies `source` to `corner` and repeats its outermost pixels for `extrusion` more on every
+    // side, so that filtering at the edge of a frame finds the frame's own colour.
     void Paste(const Image& source, Point corner, int extrusion = 0);
 
-    /// A PNG has straight alpha.
+    // A PNG has straight alpha.
     std::string EncodePng() const;
     void Save(const std::filesystem::path& file) const;
 
-    /// The form that the game hands to the graphics device as it stands.
+    // The form that the game hands to the graphics device as it stands.
     void SaveMipmaps(const std::filesystem::path& file) const;
 
 private:
-    Size m_Size;
-    Owned<cairo_surface_t, cairo_surface_destroy> m_Surface;
-    std::uint32_t* m_Pixels;
+    Size extent;
+    Owned<cairo_surface_t, cairo_surface_destroy> surface;
+    std::uint32_t* pixels;
 };
 
 } // namespace qorn::bake

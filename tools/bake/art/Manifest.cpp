@@ -1,6 +1,6 @@
-#include "Manifest.h"
+#include "bake/art/Manifest.h"
 
-#include "Files.h"
+#include "bake/art/Files.h"
 
 #include <algorithm>
 #include <cstdio>

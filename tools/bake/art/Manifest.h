@@ -1,7 +1,7 @@
 // Reads a list of pictures; content/art/README.md describes the format.
 #pragma once
 
-#include "Drawing.h"
+#include "bake/art/Drawing.h"
 
 #include <span>
 #include <vector>
@@ -10,7 +10,7 @@ namespace qorn::bake {
 
 std::vector<Drawing> ReadManifest(const std::filesystem::path& file);
 
-/// Reads words of the form `name=value`.
+// Reads words of the form `name=value`.
 Values ParseValues(std::span<const std::string> words);
 
 } // namespace qorn::bake

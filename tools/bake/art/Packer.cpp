@@ -1,6 +1,6 @@
-#include "Packer.h"
+#include "bake/art/Packer.h"
 
-#include "Files.h"
+#include "bake/Fail.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,7 +9,7 @@
 namespace qorn::bake {
 namespace {
 
-/// Places are multiples of this, so that the first mipmaps of a frame line up with its pixels.
+// Places are multiples of this, so that the first mipmaps of a frame line up with its pixels.
 constexpr int alignment = 4;
 
 int Aligned(int length)
@@ -28,16 +28,16 @@ struct Box {
     }
 };
 
-/// The unused part of a sheet, kept as all its largest empty boxes, which may overlap.
+// The unused part of a sheet, kept as all its largest empty boxes, which may overlap.
 class FreeSpace {
 public:
-    explicit FreeSpace(int width) : m_Boxes{{0, 0, width, 1 << 20}} {}
+    explicit FreeSpace(int width) : boxes{{0, 0, width, 1 << 20}} {}
 
-    /// Takes the highest place that is large enough, and of those the leftmost.
+    // Takes the highest place that is large enough, and of those the leftmost.
     Box Take(Size size)
     {
         const Box room = std::ranges::min(
-            m_Boxes, {}, [&](const Box& box) { return std::tuple(!box.Holds(size), box.top, box.left); });
+            boxes, {}, [&](const Box& box) { return std::tuple(!box.Holds(size), box.top, box.left); });
         if (!room.Holds(size))
             Fail("a picture of {} x {} is too large for its sheet", size.width, size.height);
         const Box taken{room.left, room.top, room.left + size.width, room.top + size.height};
@@ -49,7 +49,7 @@ private:
     void Remove(const Box& taken)
     {
         std::vector<Box> remains;
-        for (const Box& box : m_Boxes) {
+        for (const Box& box : boxes) {
             if (!box.Overlaps(taken))
                 continue;
             remains.push_back({box.left, box.top, taken.left, box.bottom});
@@ -57,14 +57,13 @@ private:
             remains.push_back({box.left, box.top, box.right, taken.top});
             remains.push_back({box.left, taken.bottom, box.right, box.bottom});
         }
-        std::erase_if(m_Boxes, [&](const Box& box) { return box.Overlaps(taken); });
+        std::erase_if(boxes, [&](const Box& box) { return box.Overlaps(taken); });
         for (const Box& piece : remains)
-            if (piece.Holds({1, 1}) &&
-                std::ranges::none_of(m_Boxes, [&](const Box& box) { return box.Contains(piece); }))
-                m_Boxes.push_back(piece);
+            if (piece.Holds({1, 1}) && std::ranges::none_of(boxes, [&](const Box& box) { return box.Contains(piece); }))
+                boxes.push_back(piece);
     }
 
-    std::vector<Box> m_Boxes;
+    std::vector<Box> boxes;
 };
 
 using Measure = int (*)(Size);

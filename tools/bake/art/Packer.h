@@ -1,7 +1,7 @@
 // Lays rectangles out on one sheet of a given width, as low as it can.
 #pragma once
 
-#include "Image.h"
+#include "bake/art/Image.h"
 
 #include <span>
 #include <vector>
@@ -10,10 +10,10 @@ namespace qorn::bake {
 
 struct Packing {
     Size sheet;
-    std::vector<Point> corners; ///< In the order of the sizes given.
+    std::vector<Point> corners; // In the order of the sizes given.
 };
 
-/// Every rectangle gets `margin` free pixels of its own on each side, and none is rotated.
+// Every rectangle gets `margin` free pixels of its own on each side, and none is rotated.
 Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin);
 
 } // namespace qorn::bake

@@ -1,14 +1,14 @@
-#include "Pictogram.h"
+#include "bake/art/Pictogram.h"
 
-#include "Files.h"
-#include "Image.h"
+#include "bake/Fail.h"
+#include "bake/art/Image.h"
 
 #include <pango/pangocairo.h>
 
 namespace qorn::bake {
 namespace {
 
-/// At this size the typeface's bitmaps, 136 x 128, are used as they are.
+// At this size the typeface's bitmaps, 136 x 128, are used as they are.
 constexpr const char* typeface = "Noto Color Emoji 109px";
 constexpr int side = 136;
 
@@ -25,7 +25,8 @@ Image PaintEmoji(const std::string& emoji)
     pango_layout_get_pixel_size(layout.get(), &size.width, &size.height);
     if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0 || std::abs(size.width - side) > 2)
         fmt::print(stderr, "warning: {} is not one pictogram of {}\n", emoji, typeface);
-    cairo_move_to(pen.get(), (side - size.width) / 2, (side - size.height) / 2);
+    const Point corner{(side - size.width) / 2, (side - size.height) / 2};
+    cairo_move_to(pen.get(), corner.x, corner.y);
     pango_cairo_show_layout(pen.get(), layout.get());
     return image;
 }

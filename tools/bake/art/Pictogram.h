@@ -5,7 +5,7 @@
 
 namespace qorn::bake {
 
-/// The emoji in colour on a clear square, as the `href` of an SVG `<image>`.
+// The emoji in colour on a clear square, as the `href` of an SVG `<image>`.
 std::string PictogramAddress(const std::string& emoji);
 
 } // namespace qorn::bake

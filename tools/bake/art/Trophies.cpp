@@ -1,8 +1,8 @@
-#include "Trophies.h"
+#include "bake/art/Trophies.h"
 
-#include "Files.h"
-#include "Manifest.h"
-#include "Pictogram.h"
+#include "bake/art/Files.h"
+#include "bake/art/Manifest.h"
+#include "bake/art/Pictogram.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +14,7 @@ constexpr Size largeSize{144, 180};
 constexpr Size smallSize{58, 70};
 constexpr int trophiesInSet = 3;
 
-/// The largest type in which the word stays on the plinth.
+// The largest type in which the word stays on the plinth.
 int TypeSizeFor(const std::string& word)
 {
     constexpr int largest = 26;

@@ -1,9 +1,11 @@
 #include "bake/sound/Score.h"
 
+#include "bake/Fail.h"
+#include "support/ParseNumber.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -15,12 +17,6 @@ namespace qorn::bake {
 namespace {
 
 using Words = std::span<const std::string>;
-
-template <typename... Arguments>
-[[noreturn]] void Fail(fmt::format_string<Arguments...> message, Arguments&&... arguments)
-{
-    throw std::runtime_error(fmt::format(message, std::forward<Arguments>(arguments)...));
-}
 
 // The text before the first separator and the text after it, which is empty if there is none.
 std::pair<std::string_view, std::string_view> Cut(std::string_view text, char separator)
@@ -41,11 +37,10 @@ std::vector<std::string> WordsOf(const std::string& line)
 
 double Number(std::string_view text, double lowest, double highest)
 {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= lowest && value <= highest))
+    const std::optional<double> value = ParseNumber<double>(text);
+    if (!value || !(*value >= lowest && *value <= highest))
         Fail("'{}' is not a number from {} to {}", text, lowest, highest);
-    return value;
+    return *value;
 }
 
 double Frequency(std::string_view name)

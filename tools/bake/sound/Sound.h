@@ -1,6 +1,7 @@
 // Sound in memory. Full scale is -1 to 1.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -16,9 +17,9 @@ struct Frame {
 using Mono = std::vector<float>;
 using Stereo = std::vector<Frame>;
 
-constexpr std::size_t Samples(double seconds)
+inline std::size_t Samples(double seconds)
 {
-    return static_cast<std::size_t>(seconds * sampleRate + 0.5);
+    return static_cast<std::size_t>(std::lround(seconds * sampleRate));
 }
 
 // Eases from 0 to 1 as `progress` does, and stays there. Every edge of a sound takes this curve, so none clicks.

@@ -26,7 +26,7 @@ void Bake(const std::string& scoreFile, const std::string& waveFile)
 } // namespace qorn::bake
 
 int main(int argc, char** argv)
-{
+try {
     std::string scoreFile;
     std::string waveFile;
     CLI::App app("Performs a score into a WAV file.");
@@ -36,11 +36,12 @@ int main(int argc, char** argv)
 
     try {
         qorn::bake::Bake(scoreFile, waveFile);
-        return 0;
+        return EXIT_SUCCESS;
     } catch (const std::range_error& clipping) {
         fmt::print(stderr, "{}: {}\n", scoreFile, clipping.what());
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
     }
-    return 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

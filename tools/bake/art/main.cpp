@@ -1,9 +1,9 @@
 // qorn-bake-art turns the drawings and lists in content/ into the pictures that the game loads.
-#include "Atlas.h"
-#include "Font.h"
-#include "Illustrations.h"
-#include "Manifest.h"
-#include "Trophies.h"
+#include "bake/art/Atlas.h"
+#include "bake/art/Font.h"
+#include "bake/art/Illustrations.h"
+#include "bake/art/Manifest.h"
+#include "bake/art/Trophies.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -25,7 +25,7 @@ void BakePictures(const path& content, const path& output)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     path content, output, typeface;
 
     CLI::App app("Bakes Qorn's pictures and its font");
@@ -44,14 +44,11 @@ int main(int argc, char** argv)
     illustrations->add_option("content", content)->required();
     illustrations->callback([&] { BakeIllustrations(content / "sections.txt", content / "art", output); });
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "qorn-bake-art: {}\n", error.what());
-        return 1;
-    }
+    CLI11_PARSE(app, argc, argv);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "qorn-bake-art: {}\n", error.what());
+    return EXIT_FAILURE;
 }
 
 // Fontconfig links its patterns by offsets, which the leak checker cannot follow.
