@@ -136,8 +136,7 @@ void ControlPanel::Register(ControlPanelPage& page)
         return;
     drawers.push_back({&page, LabelOf(page)});
     Guard(page.Object().name, [&page] { page.Init(); });
-    std::ranges::stable_sort(drawers, {},
-                             [](const Drawer& drawer) { return ToUpper(drawer.label); });
+    std::ranges::stable_sort(drawers, {}, [](const Drawer& drawer) { return ToUpper(drawer.label); });
 }
 
 void ControlPanel::Unregister(const ControlPanelPage& page)
