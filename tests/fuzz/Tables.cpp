@@ -112,6 +112,7 @@ void Fuzz(std::string_view input)
 {
     static PuzzleRig rig;
     rig.clock.SetNow(DateTime{2027, 1, 4, 23}.ToLocalTime());
+    Time().time = 0; // each input takes days, and no game is left running for the sum of them
     rig.download = [input](std::string_view) { return std::string(input); };
     Engine::comp().scenes.Load("Rules");
     rig.Step();
