@@ -106,7 +106,7 @@ void BuildMainScene(App& app)
     SpawnDialogUsers();
     WireProgress(app);
 
-    // Last, since its start-up needs all the others to have started.
+    // Its start-up needs all of those to have started. The outside services follow, since they use its hooks.
     Spawn<Example>("Example");
 
     WirePrivacy(app);
