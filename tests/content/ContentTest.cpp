@@ -104,6 +104,18 @@ TEST(Validator, FindsABlockedWordAcrossABorderButNotInsideAListedWord)
     ExpectFaults(faults, {"reads at 11,0,8,0"});
 }
 
+TEST(Validator, RefusesAGridThatHidesAWordOfTheShippedList)
+{
+    QuickPuzzles quick;
+    quick.Add({"Farm", {{"COW", {{0, 0}, {2, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 5,
+              "COWQQ"
+              "HENQQ"
+              "QQQQQ"
+              "QQQQQ"
+              "AMENE");
+    EXPECT_THAT(Validate(quick, ShippedStandards()), testing::ElementsAre(HasSubstr("blocked word reads at 4,4,0,4")));
+}
+
 TEST(Validator, FindsFaultsInKidsAndQuickPuzzles)
 {
     KidsPuzzles kids = ParseKidsPuzzles(ShippedTable(KidsSet::table)).table.value();
@@ -111,16 +123,18 @@ TEST(Validator, FindsFaultsInKidsAndQuickPuzzles)
     kids.sections[1].name = "pets";
     kids.sections[2].name = "Pets 2";
     kids.sections[3].name = "Rather Too Long a Name";
+    for (const int puzzle : {5, 6, 7, 8})
+        kids.sections[puzzle].words = kids.sections[4].words;
     ExpectFaults(Validate(kids, ShippedStandards()),
                  {"needs 10 words", "runs backwards", "has mystery letters", "ZEBRA is kept", "name stands twice",
-                  "numbered repeat", "too long"});
+                  "numbered repeat", "too long", "used more than 4 times", "share 10 words"});
 
     QuickPuzzles quick;
     quick.Add({"Farm", {{"GOAT", {{0, 0}, {3, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 4,
               "GOAT"
-              "HENX"
-              "XNEH"
-              "XXXX");
+              "HENQ"
+              "QNEH"
+              "QQQQ");
     EXPECT_THAT(Validate(quick, ShippedStandards()),
                 testing::ElementsAre(HasSubstr("HEN stands twice"), HasSubstr("not shortest first")));
 }

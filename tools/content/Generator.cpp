@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace qorn::content {
@@ -22,17 +24,31 @@ constexpr std::uint32_t quickSeed = 0x3C4D'5E6F;
 
 constexpr int gentleQuickLevels = 10; // the first ones read forwards only
 
+// Each puzzle is to feel new: a word comes back only a few times, and never with many of its old companions.
 KidsPuzzles GenerateKidsPuzzles(const std::vector<Theme>& themes, const WordFinder& blocked)
 {
     Dice dice(kidsSeed);
     Board board(KidsSet::shape, blocked);
-    const Recipe recipe{
-        .words = kidsWordsPerPuzzle, .directions = readingDirections, .allows = [](const PuzzleWord& word) {
-            return std::ssize(word.letters) <= KidsSet::sectionSide && !IsAchievementWord(word.letters);
-        }};
     KidsPuzzles puzzles;
-    for (int puzzle = 0; puzzle < KidsSet::sections; ++puzzle)
+    std::map<std::string, int> uses;
+    const Recipe recipe{.words = kidsWordsPerPuzzle,
+                        .directions = readingDirections,
+                        .allows =
+                            [&uses](const PuzzleWord& word) {
+                                return std::ssize(word.letters) <= KidsSet::sectionSide &&
+                                       !IsAchievementWord(word.letters) && uses[word.letters] < maxUsesOfAKidsWord;
+                            },
+                        .accepts =
+                            [&puzzles](const std::vector<PuzzleWord>& words) {
+                                return std::ranges::none_of(puzzles.sections, [&](const PuzzleData& other) {
+                                    return SharedWords(other.words, words) > maxKidsWordsShared;
+                                });
+                            }};
+    for (int puzzle = 0; puzzle < KidsSet::sections; ++puzzle) {
         puzzles.sections.push_back(Compose(themes[puzzle], recipe, board, puzzle, dice));
+        for (const PuzzleWord& word : puzzles.sections.back().words)
+            ++uses[word.letters];
+    }
     puzzles.letters = board.Fill(dice);
     return puzzles;
 }

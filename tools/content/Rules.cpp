@@ -58,6 +58,13 @@ bool Clash(std::string_view a, std::string_view b)
            std::equal(a.begin(), a.end(), b.rbegin());
 }
 
+int SharedWords(std::span<const PuzzleWord> a, std::span<const PuzzleWord> b)
+{
+    return static_cast<int>(std::ranges::count_if(a, [&](const PuzzleWord& word) {
+        return std::ranges::find(b, word.letters, &PuzzleWord::letters) != b.end();
+    }));
+}
+
 bool CrossesThirdSection(const Placement& place)
 {
     constexpr GridShape shape = MainSet::shape;

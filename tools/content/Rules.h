@@ -15,6 +15,8 @@ inline constexpr int maxNamesInView = 10;
 inline constexpr int maxFoundWordBars = 60;
 inline constexpr int maxPreviewRows = 5;
 inline constexpr int kidsWordsPerPuzzle = KidsSet::words / KidsSet::sections;
+inline constexpr int maxUsesOfAKidsWord = 4; // in all the kids puzzles
+inline constexpr int maxKidsWordsShared = 3; // by any two kids puzzles, so that each feels new
 
 // The first lesson traces a short word above its own text box.
 inline constexpr int firstLessonRows = 6;
@@ -43,6 +45,9 @@ bool ReadsForwards(const PuzzleWord& word);
 
 // A drag is matched as it goes, forwards and backwards, so on its way along one of these words it would find the other.
 bool Clash(std::string_view a, std::string_view b);
+
+// How many words of one list stand in the other too.
+int SharedWords(std::span<const PuzzleWord> a, std::span<const PuzzleWord> b);
 
 // A word is playable once the sections of its two ends are open, so it must not pass through any other.
 bool CrossesThirdSection(const Placement& place);

@@ -8,6 +8,7 @@
 #include "ui/FontSheet.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace qorn::content {
@@ -32,6 +33,19 @@ int ReadRegenerationCap(const std::filesystem::path& configFile)
         if (const auto cells = Cells(line); cells.size() >= 2 && cells[0] == key)
             return ParseInt(cells[1]).value_or(0);
     throw std::runtime_error(fmt::format("{}: {} is missing", configFile.string(), key));
+}
+
+void CheckKidsVariety(Inspector& inspector, std::span<const PuzzleData> puzzles)
+{
+    std::map<std::string_view, int> uses;
+    for (const PuzzleData& puzzle : puzzles)
+        for (const PuzzleWord& word : puzzle.words)
+            inspector.Require(++uses[word.letters] <= maxUsesOfAKidsWord, "{} is used more than {} times", word.text,
+                              maxUsesOfAKidsWord);
+    for (auto a = puzzles.begin(); a != puzzles.end(); ++a)
+        for (auto b = puzzles.begin(); b != a; ++b)
+            inspector.Require(SharedWords(a->words, b->words) <= maxKidsWordsShared, "{} and {} share {} words",
+                              b->name, a->name, SharedWords(a->words, b->words));
 }
 
 } // namespace
@@ -74,6 +88,7 @@ Faults Validate(const KidsPuzzles& puzzles, const Standards& standards)
         for (const PuzzleWord& word : puzzle.words)
             inspector.Require(ReadsForwards(word), "{}: {} runs backwards", puzzle.name, word.text);
     }
+    CheckKidsVariety(inspector, puzzles.sections);
     return inspector.faults();
 }
 
