@@ -1,5 +1,5 @@
 // HTTP through libcurl's multi interface. Certificates are checked, and only http and https are spoken, after a
-// redirect too. libcurl is not started until the first request that needs the network.
+// redirect too. libcurl is not loaded until the first request that needs the network.
 #pragma once
 
 #include "platform/Http.h"
@@ -33,7 +33,7 @@ private:
     const std::size_t maxBodyBytes;
     std::unique_ptr<Session> session;
     std::vector<std::unique_ptr<Transfer>> transfers;
-    std::vector<std::weak_ptr<HttpRequest>> refused;
+    std::vector<std::pair<std::weak_ptr<HttpRequest>, std::string>> refused; // with the reason
 };
 
 } // namespace qorn

@@ -1,6 +1,7 @@
 #include "platform/desktop/ImageCodec.h"
 
 #include "platform/Png.h"
+#include "platform/desktop/SharedLibrary.h"
 
 #include <SDL_image.h>
 #include <png.h>
@@ -8,11 +9,24 @@
 namespace qorn {
 namespace {
 
-constexpr int bytesPerPixel = 4;
 constexpr int longestSide = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+
+// Only for JPEG, which no built-in picture is.
+struct ImageLibrary {
+    SharedLibrary library{"libSDL2_image-2.0.so.0"};
+    QORN_FIND(library, IMG_isJPG);
+    QORN_FIND(library, IMG_LoadJPG_RW);
+};
+
+// Loaded with the first picture that is not a PNG; throws when it cannot be.
+const ImageLibrary& Codecs()
+{
+    static const ImageLibrary codecs;
+    return codecs;
+}
 
 bool FitsATexture(PixelSize size)
 {
@@ -33,9 +47,9 @@ std::optional<Image> DecodePng(std::string_view bytes, PixelSize size)
 }
 
 std::optional<Image> DecodeJpeg(std::string_view bytes)
-{
+try {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    Surface surface(stream && IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : nullptr);
+    Surface surface(stream && Codecs().IMG_isJPG(stream.get()) ? Codecs().IMG_LoadJPG_RW(stream.get()) : nullptr);
     if (surface)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || !FitsATexture({surface->w, surface->h}))
@@ -44,6 +58,8 @@ std::optional<Image> DecodeJpeg(std::string_view bytes)
     // Rows of four-byte pixels need no padding.
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     return Image{{surface->w, surface->h}, {pixels, pixels + std::ptrdiff_t{surface->pitch} * surface->h}};
+} catch (const std::runtime_error&) {
+    return std::nullopt; // a device that cannot read JPEG
 }
 
 } // namespace
@@ -56,15 +72,17 @@ std::optional<Image> DecodePngOrJpeg(std::string_view bytes)
 
 std::optional<std::string> EncodePng(Image image)
 {
-    const auto [width, height] = image.size;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), width, height, bytesPerPixel * 8,
-                                                             width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32));
-    constexpr std::size_t roomForHeaders = 4096;
-    std::string bytes(image.pixels.size() * 2 + roomForHeaders, '\0');
-    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(image.size.width),
+                  .height = static_cast<png_uint_32>(image.size.height),
+                  .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t length = 0;
+    if (!png_image_write_get_memory_size(png, length, 0, image.pixels.data(), 0, nullptr))
         return std::nullopt;
-    bytes.resize(SDL_RWtell(stream.get()));
+    std::string bytes(length, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &length, 0, image.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    bytes.resize(length);
     return bytes;
 }
 

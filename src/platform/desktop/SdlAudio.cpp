@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlAudio.h"
 
 #include "platform/Log.h"
+#include "platform/desktop/SharedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,12 +17,41 @@ constexpr int stereo = 2;
 constexpr int bufferSamples = 1024;
 constexpr int effectChannels = 32;
 
-bool OpenDevice()
+// Loaded by the thread that opens the device, and used only once it is open.
+struct MixerLibrary {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    QORN_FIND(library, Mix_OpenAudio);
+    QORN_FIND(library, Mix_CloseAudio);
+    QORN_FIND(library, Mix_AllocateChannels);
+    QORN_FIND(library, Mix_LoadWAV);
+    QORN_FIND(library, Mix_FreeChunk);
+    QORN_FIND(library, Mix_GroupAvailable);
+    QORN_FIND(library, Mix_GroupOldest);
+    QORN_FIND(library, Mix_Volume);
+    QORN_FIND(library, Mix_PlayChannel);
+    QORN_FIND(library, Mix_LoadMUS);
+    QORN_FIND(library, Mix_FreeMusic);
+    QORN_FIND(library, Mix_PlayMusic);
+    QORN_FIND(library, Mix_PauseMusic);
+    QORN_FIND(library, Mix_ResumeMusic);
+    QORN_FIND(library, Mix_VolumeMusic);
+    QORN_FIND(library, Mix_PlayingMusic);
+};
+
+const MixerLibrary& Mixer()
 {
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0)
+    static const MixerLibrary mixer;
+    return mixer;
+}
+
+bool OpenDevice()
+try {
+    if (Mixer().Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0)
         return false;
-    Mix_AllocateChannels(effectChannels);
+    Mixer().Mix_AllocateChannels(effectChannels);
     return true;
+} catch (const std::runtime_error&) {
+    return false; // a game with no mixer is silent, as one with no sound device
 }
 
 int MixerVolume(float volume)
@@ -32,7 +62,7 @@ int MixerVolume(float volume)
 } // namespace
 
 struct SdlAudio::Stream {
-    ~Stream() { Mix_FreeMusic(source); }
+    ~Stream() { Mixer().Mix_FreeMusic(source); }
 
     Mix_Music* source = nullptr;
 };
@@ -47,8 +77,8 @@ SdlAudio::~SdlAudio()
         return;
     stream.reset();
     for (const auto& [name, chunk] : effects)
-        Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        Mixer().Mix_FreeChunk(chunk);
+    Mixer().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -69,10 +99,10 @@ void SdlAudio::PlayEffect(const AudioClip& clip, float volume)
     if (!chunk)
         return;
     constexpr int anyGroup = -1;
-    const int idle = Mix_GroupAvailable(anyGroup);
-    const int channel = idle >= 0 ? idle : Mix_GroupOldest(anyGroup);
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    const int idle = Mixer().Mix_GroupAvailable(anyGroup);
+    const int channel = idle >= 0 ? idle : Mixer().Mix_GroupOldest(anyGroup);
+    Mixer().Mix_Volume(channel, MixerVolume(volume));
+    Mixer().Mix_PlayChannel(channel, chunk, 0);
 }
 
 void SdlAudio::PlayMusic(const AudioClip& clip)
@@ -94,33 +124,33 @@ void SdlAudio::PauseMusic()
 {
     musicPaused = true;
     if (stream)
-        Mix_PauseMusic();
+        Mixer().Mix_PauseMusic();
 }
 
 void SdlAudio::ResumeMusic()
 {
     musicPaused = false;
     if (stream)
-        Mix_ResumeMusic();
+        Mixer().Mix_ResumeMusic();
 }
 
 void SdlAudio::SetMusicVolume(float volume)
 {
     musicVolume = volume;
     if (stream)
-        Mix_VolumeMusic(MixerVolume(volume));
+        Mixer().Mix_VolumeMusic(MixerVolume(volume));
 }
 
 bool SdlAudio::IsMusicPlaying() const
 {
-    return music && !musicPaused && (!stream || Mix_PlayingMusic());
+    return music && !musicPaused && (!stream || Mixer().Mix_PlayingMusic());
 }
 
 Mix_Chunk* SdlAudio::Effect(const AudioClip& clip)
 {
     const auto [entry, isNew] = effects.try_emplace(clip.name);
     if (isNew) {
-        entry->second = Mix_LoadWAV(clip.file.c_str());
+        entry->second = Mixer().Mix_LoadWAV(clip.file.c_str());
         if (!entry->second)
             LogError("{} cannot be played: {}", clip.file.string(), Mix_GetError());
     }
@@ -129,16 +159,16 @@ Mix_Chunk* SdlAudio::Effect(const AudioClip& clip)
 
 void SdlAudio::StartStream()
 {
-    Mix_Music* source = Mix_LoadMUS(music->file.c_str());
+    Mix_Music* source = Mixer().Mix_LoadMUS(music->file.c_str());
     if (!source) {
         LogError("{} cannot be played: {}", music->file.string(), Mix_GetError());
         return;
     }
     stream = std::make_unique<Stream>(source);
     SetMusicVolume(musicVolume);
-    Mix_PlayMusic(source, 1);
+    Mixer().Mix_PlayMusic(source, 1);
     if (musicPaused)
-        Mix_PauseMusic();
+        Mixer().Mix_PauseMusic();
 }
 
 } // namespace qorn
