@@ -2,7 +2,9 @@
 #include "platform/Files.h"
 #include "services/ScriptedStore.h"
 #include "services/desk/HS.h"
+#include "services/desk/HSAssistant.h"
 #include "services/store/IAPManager.h"
+#include "support/Json.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +107,38 @@ TEST_F(SupportDeskTest, TheStoresEventsAreKeptFromRunToRunWithoutOldClutter)
     EXPECT_THAT(sdk.Meta().back(),
                 Entry("[Common] IAP events", R"x(["old","04/01/2027 09:00:00 Purchase of hat began",)x"
                                              R"x("04/01/2027 09:00:00 Purchase of hat failed (UserCancelled)"])x"));
+}
+
+TEST_F(SupportDeskTest, WhatTheStoreHandsBackIsLoggedOnceAndOnlyTheNewestLinesAreKept)
+{
+    std::vector<std::string> stored(Common::HSAssistant::linesKept + 20, "old");
+    stored.back() = "newest";
+    Prefs().SetString("HSAssistant", Json{{"inAppPurchaseEvents", stored}}.dump());
+    const auto log = [] { return HS::comp().assistant->saveData.inAppPurchaseEvents; };
+    const auto openStoreOwning = [this](const std::string& transaction) {
+        Start();
+        IAPManager::system().Request({"hat", "coins"}, {});
+        store.listener->ProcessPurchase({.definition = {"hat"}, .transactionId = transaction, .receipt = "{}"});
+        store.listener->OnInitialized();
+    };
+
+    openStoreOwning("t1");
+    EXPECT_THAT(log(), SizeIs(Common::HSAssistant::linesKept));
+    EXPECT_EQ(log().back(), "04/01/2027 09:00:00 Purchase of hat restored (t1)");
+    EXPECT_EQ(log().end()[-2], "newest");
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        openStoreOwning("t1");
+    }
+    EXPECT_THAT(log(), Contains(HasSubstr("restored")).Times(1));
+
+    ASSERT_TRUE(IAPManager::system().Purchase({.id = "coins"}, {}));
+    store.listener->ProcessPurchase({.definition = {"coins"}, .transactionId = "t2", .receipt = "{}"});
+    const std::vector<std::string> lines = log();
+    ASSERT_THAT(lines, SizeIs(Common::HSAssistant::linesKept));
+    EXPECT_THAT(
+        std::vector(lines.end() - 2, lines.end()),
+        ElementsAre("04/01/2027 09:00:00 Purchase of coins began", "04/01/2027 09:00:00 Purchase of coins succeeded"));
 }
 
 TEST_F(SupportDeskTest, AnAttachmentIsCountedWithoutTouchingTheSave)

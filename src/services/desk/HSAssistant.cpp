@@ -36,7 +36,10 @@ void HSAssistant::Awake()
     launched = Host().clock.Now();
     if (Prefs().HasKey(PrefsKey))
         saveData = DeserializeJson<SaveData>(Prefs().GetString(PrefsKey)).value_or(SaveData{});
-    if (std::erase_if(saveData.inAppPurchaseEvents, IsClutter) > 0)
+    const std::size_t stored = saveData.inAppPurchaseEvents.size();
+    std::erase_if(saveData.inAppPurchaseEvents, IsClutter);
+    KeepNewest();
+    if (saveData.inAppPurchaseEvents.size() != stored)
         Save();
 }
 
@@ -62,16 +65,41 @@ void HSAssistant::Follow(VelmoraIAP& store)
     Listen(store.OnPurchaseFailedEvent, [this](const Product& product, PurchaseFailure reason) {
         AddIAPEvent(fmt::format("Purchase of {} failed ({})", product.definition.id, NameOf(reason)));
     });
-    Listen(store.OnProcessPurchaseEvent, [this](const Product& product, ProcessingResult) {
-        AddIAPEvent(fmt::format("Purchase of {} succeeded", product.definition.id));
+    Listen(store.OnProcessPurchaseEvent, [this, &store](const Product& product, ProcessingResult) {
+        const std::string& id = product.definition.id;
+        if (store.productBeingPurchased && store.productBeingPurchased->id == id)
+            AddIAPEvent(fmt::format("Purchase of {} succeeded", id));
+        else
+            NoteRestore(product);
     });
+}
+
+// The store hands back what the player owns at every start. Each transaction is worth one line, not one a start.
+void HSAssistant::NoteRestore(const Purchasing::Product& product)
+{
+    const std::string& transaction = product.transactionId;
+    const std::string text = transaction.empty()
+                                 ? fmt::format("Purchase of {} restored", product.definition.id)
+                                 : fmt::format("Purchase of {} restored ({})", product.definition.id, transaction);
+    const auto sameText = [&text](const std::string& line) { return line.ends_with(" " + text); };
+    if (std::ranges::none_of(saveData.inAppPurchaseEvents, sameText))
+        AddIAPEvent(text);
 }
 
 void HSAssistant::AddIAPEvent(std::string_view text)
 {
-    const std::string& line = saveData.inAppPurchaseEvents.emplace_back(fmt::format("{} {}", Now(), text));
-    Save();
+    std::vector<std::string>& lines = saveData.inAppPurchaseEvents;
+    const std::string& line = lines.emplace_back(fmt::format("{} {}", Now(), text));
     HS::comp().LeaveBreadCrumb(line);
+    KeepNewest();
+    Save();
+}
+
+void HSAssistant::KeepNewest()
+{
+    std::vector<std::string>& lines = saveData.inAppPurchaseEvents;
+    if (lines.size() > linesKept)
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(linesKept));
 }
 
 void HSAssistant::WriteIfChanged()

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "platform/sdk/AdvertisingIdSource.h"
+#include "platform/sdk/PurchasingSdk.h"
 #include "platform/sdk/SupportDeskSdk.h"
 
 namespace qorn {
@@ -15,6 +16,7 @@ namespace qorn::Common {
 class HSAssistant : public Component {
 public:
     static constexpr std::string_view PrefsKey = "HSAssistant";
+    static constexpr std::size_t linesKept = 100; // the newest; the log goes with every support request
 
     struct SaveData {
         std::vector<std::string> inAppPurchaseEvents;
@@ -54,6 +56,8 @@ private:
     void OnApplicationQuit() override { WriteIfChanged(); }
 
     void Follow(VelmoraIAP& store);
+    void NoteRestore(const Purchasing::Product& product);
+    void KeepNewest();
     void WriteIfChanged();
 
     AdvertisingIdSource& advertising;
