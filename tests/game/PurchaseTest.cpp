@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 #include "progress/Exchange.h"
 #include "puzzle/PlayMode.h"
+#include "services/desk/HS.h"
+#include "services/desk/HSAssistant.h"
 #include "shell/AndroidQuit.h"
 #include "standins/StandInStore.h"
 
@@ -106,6 +108,39 @@ TEST_F(PurchaseTest, SpecialsAreGrantedAndComeBackOnAFreshSave)
     EXPECT_EQ(OpenPuzzles(PuzzleSet::Kids), 100);
     EXPECT_EQ(OpenPuzzles(PuzzleSet::Main), mainPuzzles);
     EXPECT_TRUE(PlayMode::comp().IsMain());
+}
+
+TEST_F(PurchaseTest, OwnedKidsPuzzlesAreReportedOnceAndLoggedOnce)
+{
+    Run("solve\n dismiss\n restart\n wait 4\n press kidsbutton\n wait 1");
+    Tap(Pack(Buy_Special, 2).name);
+    Answer("storeConfirm", PURCHASE_SPECIALS_SUCCESS);
+    const std::string books = ReadFile(Books()).value();
+    driver.Stop();
+    for (const auto& file : std::filesystem::directory_iterator(driver.DataFolder()))
+        std::filesystem::remove_all(file);
+    WriteFile(Books(), books);
+
+    int analytics = 0;
+    int attribution = 0;
+    const LogListener listener([&](LogLevel, std::string_view line) {
+        if (line.find("FE_THEMED_SECTION_UNLOCKED") == line.npos)
+            return;
+        analytics += line.starts_with("Analytics:");
+        attribution += line.starts_with("Attribution:");
+    });
+    for (int start = 1; start <= 3; ++start) {
+        if (start == 1)
+            SetUp();
+        else
+            Run("restart\n wait 4");
+        EXPECT_EQ(OpenPuzzles(PuzzleSet::Kids), 100);
+        const int unlocked = start == 1 ? 99 : 0; // the first was never locked
+        EXPECT_EQ(std::exchange(analytics, 0), unlocked) << "start " << start;
+        EXPECT_EQ(std::exchange(attribution, 0), unlocked) << "start " << start;
+        EXPECT_THAT(Common::HS::comp().assistant->saveData.inAppPurchaseEvents, testing::SizeIs(testing::Le(1u)))
+            << "start " << start;
+    }
 }
 
 TEST_F(PurchaseTest, OverTheStartMenuTheBackKeyAnswersTheStoreBeforeItQuits)

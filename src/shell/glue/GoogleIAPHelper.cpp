@@ -57,11 +57,13 @@ void GrantPack(const ExchangeData& pack)
     player.AddtolifetimeIAPvalue(pack.Tier());
 }
 
+// The store delivers the kids puzzles again at every start; only one still locked is news for analytics.
 void OpenKidsPuzzles()
 {
     const PlayMode::Scoped kids(PuzzleSet::Kids);
     for (int puzzle = 0; puzzle < KidsSet::sections; ++puzzle)
-        Player().OpenMiniPuzzle(puzzle);
+        if (Player().IsThisPuzzleLocked(puzzle))
+            Player().OpenMiniPuzzle(puzzle);
     Player().SaveProgress();
 }
 
