@@ -66,8 +66,11 @@ void OfferwallEarnings::Credit(int balance)
 
     PlayerProgress& player = Player();
     balance = std::clamp(balance, 0, PlayerRecord::maxCount);
-    if (balance > player.LastTapjoyAmount)
-        player.SetTokens(std::min(player.Tokens + balance - player.LastTapjoyAmount, PlayerRecord::maxCount));
+    // Less than was paid means that a spend went through unheard, so all that is left was earned since.
+    const int paid = player.LastTapjoyAmount;
+    const int earned = balance >= paid ? balance - paid : balance;
+    if (earned > 0)
+        player.SetTokens(std::min(player.Tokens + earned, PlayerRecord::maxCount));
     if (balance != player.LastTapjoyAmount)
         RememberPaid(balance);
     if (balance > 0)

@@ -102,6 +102,13 @@ TEST_F(ServicesTest, AnOfferwallBalanceIsCreditedOnceHoweverItsSpendingGoes)
     TJManager::system().onCurrencySpent(true);
     balance(10);
     EXPECT_EQ(Player().Tokens, before + 20);
+
+    // The game closed before it heard that the spend of those 10 went through, and 4 were earned since.
+    Run("restart\n wait 4");
+    balance(4);
+    EXPECT_EQ(Player().Tokens, before + 24);
+    balance(4);
+    EXPECT_EQ(Player().Tokens, before + 24);
 }
 
 TEST_F(ServicesTest, RatingPaysAndRemindersReachTheDevice)
