@@ -151,6 +151,22 @@ TEST_F(StoreTest, NeitherAMalformedReceiptNorAThrowingSubscriberJamsTheStore)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
 }
 
+TEST_F(StoreTest, ACompletionActionThatThrowsStillEndsItsOperation)
+{
+    const auto broken = [](auto&&...) { throw std::runtime_error("broken"); };
+    ASSERT_TRUE(store.Request({"coins"}, broken));
+    service.listener->OnInitialized();
+    store.Listen(store.onOperationEnded, broken);
+    for (const char* id : {"coins", "hat"}) {
+        ASSERT_TRUE(store.Purchase({.id = id}, broken)) << id;
+        Deliver(id);
+        EXPECT_FALSE(store.productBeingPurchased);
+    }
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("broken")));
+    EXPECT_EQ(store.currentOperation, IAPSystem::Operation::None);
+    EXPECT_THAT(others, IsEmpty());
+}
+
 TEST_F(StoreTest, AnOwnedSubscriptionRunsForAYear)
 {
     using enum VelmoraIAP::SubscriptionState;

@@ -18,9 +18,11 @@ void IAPSystem::REQUEST_BEGIN(RequestAction action)
 
 void IAPSystem::REQUEST_END(bool success, const std::string& error, const IAP::ProductList& products)
 {
-    if (requestAction)
-        requestAction(success, error, products);
-    onRequest(success, error, products);
+    Guard("REQUEST_END", [&] {
+        if (requestAction)
+            requestAction(success, error, products);
+    });
+    Guard("REQUEST_END", [&] { onRequest(success, error, products); });
     OnOperationEnded(Operation::Request);
 }
 
@@ -34,9 +36,11 @@ void IAPSystem::PURCHASE_BEGIN(const IAP::Product& product, PurchaseAction actio
 void IAPSystem::PURCHASE_END(IAP::PurchaseResult result, const std::string& error,
                              const std::optional<IAP::Transaction>& transaction)
 {
-    if (purchaseAction)
-        purchaseAction(result, error, transaction);
-    onPurchase(result, error, transaction);
+    Guard("PURCHASE_END", [&] {
+        if (purchaseAction)
+            purchaseAction(result, error, transaction);
+    });
+    Guard("PURCHASE_END", [&] { onPurchase(result, error, transaction); });
     productBeingPurchased.reset();
     OnOperationEnded(Operation::Purchase);
 }
@@ -49,9 +53,11 @@ void IAPSystem::RESTORE_BEGIN(RestoreAction action)
 
 void IAPSystem::RESTORE_END(bool success, const std::string& error, const IAP::TransactionList& transactions)
 {
-    if (restoreAction)
-        restoreAction(success, error, transactions);
-    onRestore(success, error, transactions);
+    Guard("RESTORE_END", [&] {
+        if (restoreAction)
+            restoreAction(success, error, transactions);
+    });
+    Guard("RESTORE_END", [&] { onRestore(success, error, transactions); });
     OnOperationEnded(Operation::Restore);
 }
 
@@ -73,9 +79,10 @@ void IAPSystem::OnOperationBegan(Operation operation)
     onOperationBegan(operation);
 }
 
+// Whatever a listener does, the store is free for the next operation.
 void IAPSystem::OnOperationEnded(Operation operation)
 {
-    onOperationEnded(operation);
+    Guard("OnOperationEnded", [&] { onOperationEnded(operation); });
     currentOperation = Operation::None;
 }
 
