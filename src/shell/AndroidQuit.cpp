@@ -5,6 +5,7 @@
 #include "progress/Notifications.h"
 #include "progress/PlayerProgress.h"
 #include "shell/Example.h"
+#include "shell/FrontEnd.h"
 #include "shell/Sfx.h"
 #include "shell/lessons/Tutorials.h"
 #include "support/TextHandler.h"
@@ -62,10 +63,10 @@ void AndroidQuit::HandleBackKey()
     LogInfo("QUIT BUTTON SHOWN");
     if (Popup::comp().doingPopup)
         Popup::comp().PressBackKey();
-    else if (mainMenu)
-        QuitGame();
-    else
+    else if (!mainMenu)
         PausePuzzle();
+    else if (!FrontEnd::comp().LeaveQuickColumn())
+        QuitGame();
 }
 
 void AndroidQuit::OnAlertButtonClicked(std::string_view button)

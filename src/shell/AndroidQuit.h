@@ -1,4 +1,5 @@
-// The back key: it steps back through a popup, pauses a puzzle, and quits from the start menu.
+// The back key: it steps back through a popup, pauses a puzzle, closes the quick column, and quits from the start
+// menu.
 #pragma once
 
 #include "engine/Component.h"

@@ -27,6 +27,9 @@ public:
     // The fade to the start menu, with banners allowed again, the next promotion chosen and the dim layer hidden.
     void ReturnToStartMenu();
 
+    // The back key on the start menu: closes the quick column as its back arrow does. False when it is not open.
+    bool LeaveQuickColumn();
+
     void ActionOnMainMenuButtonPressed();
     void GotoKidsPuzzleFromMenu();
     void StartAGoPuzzle(int level); // from 1

@@ -207,6 +207,30 @@ TEST_F(Shell, TheBackKeyPausesResumesAndQuits)
     Run("expect running true\nback\nexpect running false");
 }
 
+TEST_F(Shell, TheBackKeyClosesTheQuickColumn)
+{
+    // Once the column is open, and while it is still opening.
+    for (const std::string_view opening : {"wait 5", "wait 0.5"}) {
+        Run(fmt::format("press goMenuButton\n{}\nback\nwait 1", opening));
+        EXPECT_FALSE(driver.HasQuit()) << opening;
+        EXPECT_EQ(Game().gameStatus, START_MENU);
+        EXPECT_FALSE(FindControl("goLevelSelectButtons")) << opening;
+        EXPECT_FALSE(FindControl("goLevelbackButton")) << opening;
+        EXPECT_TRUE(FindControl("mainmenubutton")) << opening;
+    }
+
+    // A level already chosen is entered, and the back key then pauses it.
+    Run("press goMenuButton\nwait 5\npress goLevelSelectButtons\nwait 0.2\nback\nwait 2.5");
+    EXPECT_EQ(Game().gameStatus, PLAYING_GAME);
+    EXPECT_EQ(PlayMode::comp().Current(), PuzzleSet::Quick);
+    Run("back\nwait 0.5");
+    EXPECT_TRUE(Popup::comp().IsShowing(popupid::MAIN_GAME_PAUSE));
+
+    // The bare start menu still quits.
+    LeaveForStartMenu();
+    Run("expect running true\nback\nexpect running false");
+}
+
 TEST_F(Shell, QuittingKeepsTheLastSecondsAndTheLastWord)
 {
     Enter("mainmenubutton");

@@ -38,6 +38,16 @@ void FrontEnd::ReturnToStartMenu()
     fadebackground->SetHidden(true);
 }
 
+bool FrontEnd::LeaveQuickColumn()
+{
+    if (!column.IsOpen())
+        return false;
+    // A level already chosen is on its way, and the sweep will take the menu down with it.
+    if (!fadeBars.IsSweeping())
+        ReturnToStartMenu();
+    return true;
+}
+
 void FrontEnd::processFade()
 {
     Popup& popup = Popup::comp();
