@@ -29,6 +29,11 @@ TEST_F(MenuPagesTest, ThePauseMenuLeadsWhereTheEditionAndModeSay)
         {true, PuzzleSet::Main, "progressMess", PROFILE_MENU},
         {true, PuzzleSet::Main, "audioMess", SETTINGS_AUDIO},
         {true, PuzzleSet::Main, "recordbreakersMess", SETTINGS_RECORD_BREAKERS},
+        {true, PuzzleSet::Kids, "progressMess", PROFILE_STATS},
+        {true, PuzzleSet::Kids, "audioMess", SETTINGS_AUDIO},
+        {true, PuzzleSet::Kids, "creditsMess", SETTINGS_CREDITS},
+        {true, PuzzleSet::Quick, "progressMess", PROFILE_STATS},
+        {true, PuzzleSet::Quick, "audioMess", SETTINGS_AUDIO},
     };
     for (const auto& [premium, set, label, page] : cases) {
         const PlayMode::Scoped mode(set);
@@ -36,6 +41,11 @@ TEST_F(MenuPagesTest, ThePauseMenuLeadsWhereTheEditionAndModeSay)
         Visit(MAIN_GAME_PAUSE);
         Tap(label);
         EXPECT_EQ(popup().popupID, page) << label;
+        // and so again once the menu has been drawn anew
+        driver.Back();
+        driver.Step(2);
+        Tap(label);
+        EXPECT_EQ(popup().popupID, page) << label << " on coming back";
     }
 }
 

@@ -81,8 +81,14 @@ private:
         Show(ui.iosAchievement, gameServices);
     }
 
+    // The Premium edition has no store and no daily rewards to drop, so only its progress entry changes: to the
+    // page that kids and quick levels have for progress.
     void ShortenForSmallPuzzles()
     {
+        if (Player().Premium) {
+            destinations[0] = PROFILE_STATS;
+            return;
+        }
         Edit(Button(0)).Y(140);
         Edit(Button(1)).Y(18);
         Hide(Button(2));
