@@ -12,6 +12,7 @@
 #include "progress/Quests.h"
 #include "shell/AndroidQuit.h"
 #include "shell/FrontEnd.h"
+#include "shell/glue/Main.h"
 #include "shell/hud/Info.h"
 
 namespace qorn {
@@ -53,6 +54,14 @@ bool Popup::usingUnlockable()
 {
     return Player().UnlockableOn && !Player().TokensOnSpecialOffer && Player().NumUnlockableAdsAllowedToday > 0;
 }
+
+void Popup::GivePlayerReward()
+{
+    Main::CountWatchedVideo();
+}
+
+void Popup2::watchedTJAction(std::string_view) {}
+void Popup2::OpenURL(std::string_view) {}
 
 void Popup::QueueAPopup(popupid type, bool includehelp)
 {

@@ -17,6 +17,7 @@
 #include "popups/QuestBanner.h"
 
 #include <memory>
+#include <string_view>
 
 namespace qorn {
 
@@ -66,6 +67,12 @@ public:
 
     // Whether the mini game that earns a token may be offered.
     static bool usingUnlockable();
+
+    // Counts a watched video and pays for it, as a store video does when it ends.
+    static void GivePlayerReward();
+
+    // The number that analytics reports for the last request for a video.
+    int GetAdClickedStatus() const { return static_cast<int>(AdClickedStatus); }
 
     // Switch the game's own controls off and on. The overlay does both by itself.
     void DisableLotsOfButtons();
@@ -170,6 +177,11 @@ struct Popup2 {
 
     // Queues the quest tracker's latest progress text for the banner.
     static void QueueAQuestProgress();
+
+    // The offerwall's actions are reported where they happen, and addresses are opened by the services that own
+    // them, so these two are left with nothing to do.
+    static void watchedTJAction(std::string_view action);
+    static void OpenURL(std::string_view address);
 };
 
 } // namespace qorn

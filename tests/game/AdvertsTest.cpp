@@ -121,6 +121,7 @@ TEST_F(AdvertsTest, AVideoFromTheStorePaysOneTokenEvenIfClosedEarly)
         const int tokens = Player().Tokens;
         Run("press watchadvertButton\nwait 1");
         EXPECT_TRUE(Find("Placeholder video"));
+        EXPECT_EQ(Popup::comp().GetAdClickedStatus(), 1);
         EXPECT_EQ(Player().Tokens, tokens);
         Run(script);
         Run("wait 5");

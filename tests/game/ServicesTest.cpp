@@ -53,13 +53,20 @@ TEST_F(ServicesTest, VideosPayAtOrAboveAPositiveThreshold)
     } cases[] = {{3, 0, 0, 1}, {3, 2, 1, 0}, {3, 7, 1, 0}, {0, 0, 0, 1}};
     PlayerProgress& player = Player();
     player.SetCoinDoubler();
-    for (const bool forTokens : {true, false}) {
+    // The end of a store video, and the overlay's own way to pay for one.
+    const auto store = [] { Main::comp().OnVideoAdPlayed(); };
+    const auto own = [] { Popup::GivePlayerReward(); };
+    const struct {
+        void (*pay)();
+        bool forTokens;
+    } payers[] = {{store, true}, {store, false}, {own, true}, {own, false}};
+    for (const auto& [pay, forTokens] : payers) {
         for (const auto& [threshold, watched, paid, countAfter] : cases) {
             player.AdvertsNeededToGetAToken = threshold;
             player.AdvertsWatchedCount = watched;
             player.Tokens = player.Coins = player.NumFreeTokensLeftForWatchingAds = 10;
             popup().advertforTokens = forTokens;
-            Main::comp().OnVideoAdPlayed();
+            pay();
             EXPECT_EQ(player.Tokens, 10 + (forTokens ? paid : 0));
             EXPECT_EQ(player.Coins, 10 + (forTokens ? 0 : 100 * paid));
             EXPECT_EQ(player.NumFreeTokensLeftForWatchingAds, 10 - paid);
