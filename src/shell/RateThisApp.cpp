@@ -66,7 +66,7 @@ Task AndroidReview::seeIfWeCanReview()
         // The store may answer when the scene has gone.
         reviewManager.RequestReviewFlow([](std::optional<ReviewService::Ticket> ticket, std::string_view error) {
             if (!ticket)
-                LogError("Review: the store gave no ticket: {}", error);
+                LogWarning("Review: the store gave no ticket: {}", error);
             else if (AndroidReview* self = instance())
                 self->playReviewInfo = std::move(ticket);
         });

@@ -81,7 +81,7 @@ TEST_P(Monkey, CannotBreakTheGame)
     ASSERT_EQ(Player().IronSourceInterstitialOn > 0, stage.adverts);
 
     Run(fmt::format("monkey {} {}", steps, stage.percentPlayed + stage.adverts));
-    EXPECT_THAT(TakeErrors(), ::testing::Each(::testing::StartsWith("Review: the store gave no ticket")));
+    EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
 }
 
 constexpr Stage stages[] = {
