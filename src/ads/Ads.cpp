@@ -35,6 +35,9 @@ bool Ads::AdWaterfallInit(Common::WaterfallSettings& settings)
     banner.duration = 0;
     banner.interval = 0;
     banner.supressFunc = [this] { return SupressBanners(); };
+    // The table still carries Amazon's switch, but Amazon's banners stay off whatever it says.
+    [[maybe_unused]] const int amazonBannersOn = ConfigInt("AmazonBannersOn");
+    banner.amazon.SetPriority(0);
     banner.ironSource.SetPriority(ConfigInt("IronSourceBannersOn") != 0 ? 1 : 0);
 
     interstitial.ironSource.SetPriority(Player().IronSourceInterstitialOn);

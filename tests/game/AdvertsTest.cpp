@@ -64,7 +64,7 @@ protected:
 TEST_F(AdvertsTest, AsShippedThereAreOnlyVideosAndTheyNeedNoNetwork)
 {
     driver.device.networkReachable = false;
-    Launch({});
+    Launch({"AmazonBannersOn"}); // a switch that the table keeps for nothing
     Enter("mainmenubutton");
     Run("wait 6");
     EXPECT_TRUE(Ads::IsAVideoAdAvailable());
