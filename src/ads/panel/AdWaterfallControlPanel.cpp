@@ -9,6 +9,7 @@ using namespace Support;
 using enum AdSource;
 
 constexpr int testId = 0;
+constexpr float fontShare = 0.013f; // of the screen's height
 
 std::string ReadyNetworks(std::initializer_list<AdSource> sources, bool (AdWaterfall::*isReady)(int, AdSource) const)
 {
@@ -54,6 +55,7 @@ Json Describe(const WaterfallSettings& settings)
 
 void AdWaterfallControlPanel::Draw(const Rect&)
 {
+    const Gui::PageFontSize font(fontShare);
     const AdWaterfall& ads = AdWaterfall::comp();
     const Vec2 size = CP::LO(0.33f, 0.05f);
     Gui::Label(CP::Flag("IsInitialised=", ads.IsInitialised), size);

@@ -6,6 +6,12 @@ namespace qorn::Common {
 
 using namespace Support;
 
+namespace {
+
+constexpr float fontShare = 0.012f; // of the screen's height
+
+} // namespace
+
 void TJControlPanel::Awake()
 {
     if (!TJManager::instance())
@@ -36,6 +42,7 @@ void TJControlPanel::Draw(const Rect&)
 {
     if (!TJManager::instance() || TJManager::system().isDummy())
         return;
+    const Gui::PageFontSize font(fontShare);
     TJSystem& system = TJManager::system();
     const Vec2 half = CP::LO(0.49f, 0.04f);
     const Vec2 whole = CP::LO(1, 0.04f);

@@ -15,7 +15,6 @@ constexpr std::size_t fingersToOpen = 3;
 constexpr float pageFontSize = 0.015f;
 constexpr float groupFontScale = 1.75f;
 constexpr float groupButtonScale = 1.25f;
-constexpr float linePerFontSize = 1.26f; // Dear ImGui sizes a typeface by its line, not by its em
 
 Rect PageRectangle(const ControlPanelSettings& settings)
 {
@@ -27,7 +26,7 @@ Rect PageRectangle(const ControlPanelSettings& settings)
 GuiSurface::Metrics MetricsFor(const ControlPanelSettings& settings)
 {
     const Vec2 screen = ScreenSize().AsVec2();
-    const float line = screen.y * linePerFontSize;
+    const float line = screen.y * GuiSurface::linePerFontSize;
     return {{pageFontSize * line, settings.FontSize * line, settings.FontSize * groupFontScale * line,
              settings.NavigationFontSize() * line},
             settings.ScrollBarSize * screen.x};

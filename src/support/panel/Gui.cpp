@@ -239,4 +239,18 @@ TextStyle::~TextStyle()
     ImGui::PopFont();
 }
 
+PageFontSize::PageFontSize(float screenHeightShare) : font(GuiSurface::comp().Font(GuiFont::Page)), scale(font->Scale)
+{
+    const float pixels = std::trunc(ScreenSize().AsVec2().y * screenHeightShare);
+    font->Scale = std::max(pixels, 1.0f) * GuiSurface::linePerFontSize / font->FontSize;
+    ImGui::PushFont(font);
+}
+
+// The scale is the font's own, so it goes back before the font that was in use is taken up again.
+PageFontSize::~PageFontSize()
+{
+    font->Scale = scale;
+    ImGui::PopFont();
+}
+
 } // namespace qorn::Common::Support::Gui

@@ -59,4 +59,15 @@ public:
     ~TextStyle();
 };
 
+// The page's typeface at the size of a font that is this share of the screen's height, in whole pixels.
+class PageFontSize : Scope {
+public:
+    explicit PageFontSize(float screenHeightShare);
+    ~PageFontSize();
+
+private:
+    ImFont* const font;
+    const float scale;
+};
+
 } // namespace qorn::Common::Support::Gui

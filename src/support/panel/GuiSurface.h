@@ -26,6 +26,8 @@ struct GuiItem {
 
 class GuiSurface : public Single<GuiSurface> {
 public:
+    static constexpr float linePerFontSize = 1.26f; // Dear ImGui sizes a typeface by its line, not by its em
+
     // In pixels.
     struct Metrics {
         std::array<float, 4> fontSizes; // by GuiFont
