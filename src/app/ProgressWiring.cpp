@@ -73,6 +73,7 @@ void WireProgress(App&)
     player.Listen(player.onPopupWanted, [](ProgressPopup popup) { Popup::comp().QueueAPopup(KindOf(popup)); });
     player.Listen(Quests::comp().onProgress, AnnounceQuestProgress);
     Offers::comp().screen = LookAtScreen;
+    player.Listen(Offers::comp().onChanged, [] { Grid::comp().ShowWhetherOnSale(); });
 }
 
 } // namespace qorn

@@ -50,7 +50,8 @@ public:
 
     // The views. Each switch takes a third of a second.
     void SetMapMode();
-    void SetPuzzleMode(); // enters the current section, paying for it if it is locked
+    void SetPuzzleMode();     // enters the current section, paying for it if it is locked
+    void ShowWhetherOnSale(); // on the pause button, after a sale or offer has started or ended
     void setViewMode(float mode, float modeaim);
     bool IsHeadingForMap() const { return viewModeAim == mapView; } // or there already
     void SetMapModeIconTextures();

@@ -68,7 +68,7 @@ bool IsDue(const SpecialOffer& offer, const OfferRule& rule, const DateTime& now
            player.GetNumberOfSectionsCompleted() >= rule.CompletedPuzzles;
 }
 
-void StartFirstDueOffer()
+bool StartFirstDueOffer()
 {
     PlayerProgress& player = Player();
     const DateTime now = LocalNow();
@@ -84,8 +84,9 @@ void StartFirstDueOffer()
         player.SpecialOfferTimeStamp = Calendar::TimeStamp(now) + rule.TimeOnOffer * Calendar::minute;
         player.SetNeedToSave(SAVESETTINGS);
         player.onPopupWanted(offer.popup);
-        return;
+        return true;
     }
+    return false;
 }
 
 bool PromoteSale()
@@ -102,7 +103,7 @@ bool PromoteSale()
 
 } // namespace
 
-// A sale is decided once, and lasts for the run.
+// A sale is decided at load. Offers ends it when its last day is over.
 void PlayerProgress::SetupSaleIfRequired()
 {
     CoinsOnSale = TokensOnSale = false;
@@ -147,13 +148,28 @@ void Offers::SeeIfPromoteASaleOrSpecialOfferPopup()
 
     PlayerProgress& player = Player();
     const OfferScreen showing = screen();
-    if (player.IsSpecialOfferRunning() && !showing.shopping && player.SpecialOfferSecondsLeft() == 0)
-        player.SwitchOffSpecialOffer();
+    EndWhatHasRunOut(showing);
 
     if (!showing.onMap || PromoteSale() || PromoteUnlockable(showing))
         return;
-    if (!player.IsSaleRunning() && !player.IsSpecialOfferRunning())
-        StartFirstDueOffer();
+    if (!player.IsSaleRunning() && !player.IsSpecialOfferRunning() && StartFirstDueOffer())
+        onChanged();
+}
+
+// Never under a store or purchase page, so that what it shows is what it grants.
+void Offers::EndWhatHasRunOut(const OfferScreen& showing)
+{
+    PlayerProgress& player = Player();
+    if (showing.shopping)
+        return;
+    const bool offerEnds = player.IsSpecialOfferRunning() && player.SpecialOfferSecondsLeft() == 0;
+    const bool saleEnds = player.IsSaleRunning() && player.SaleSecondsLeft() == 0;
+    if (offerEnds)
+        player.SwitchOffSpecialOffer();
+    if (saleEnds)
+        player.SwitchOffSale();
+    if (offerEnds || saleEnds)
+        onChanged();
 }
 
 bool Offers::PromoteUnlockable(const OfferScreen& showing)

@@ -21,6 +21,7 @@ public:
     Offers() : Component(Stage::Never) {}
 
     std::function<OfferScreen()> screen = [] { return OfferScreen{}; };
+    Signal<> onChanged; // a special offer has started, or it or the sale has ended
     std::function<bool()> unlockableCheckInventory = [] { return false; };
 
     void SeeIfPromoteASaleOrSpecialOfferPopup();
@@ -43,6 +44,7 @@ public:
 private:
     static constexpr double secondsBetweenUnlockables = 120;
 
+    void EndWhatHasRunOut(const OfferScreen& showing);
     bool PromoteUnlockable(const OfferScreen& showing);
 
     double lastunlocakabletime = -secondsBetweenUnlockables;

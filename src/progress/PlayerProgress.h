@@ -195,8 +195,10 @@ public:
     bool GetAchievementWon(int row) const;
     int getNumberOfAchievements() const;
 
-    // Sales and special offers; Offers starts and ends the latter. Seconds left are never below 0.
+    // Sales and special offers. A sale is decided at load; Offers starts offers and ends both. Seconds left are never
+    // below 0.
     void SetupSaleIfRequired();
+    void SwitchOffSale() { CoinsOnSale = TokensOnSale = false; }
     void SwitchOffSpecialOffer();
     bool IsSaleRunning() const { return CoinsOnSale || TokensOnSale; }
     bool IsSpecialOfferRunning() const { return CoinsOnSpecialOffer || TokensOnSpecialOffer; }

@@ -1,9 +1,11 @@
 // The store's pages when the store misbehaves, the promotions' countdowns, and the power-ups and videos on offer.
 #include "board/Grid.h"
 #include "game/PopupTest.h"
+#include "harness/Tables.h"
 #include "progress/Exchange.h"
 #include "puzzle/TextDataCreator.h"
 #include "shell/glue/ServiceGlue.h"
+#include "support/TextWad.h"
 
 namespace qorn {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 using enum popupid;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class StorePagesTest : public PopupTest {
 protected:
@@ -97,12 +100,56 @@ TEST_F(StorePagesTest, TheSaleCountsDownOverAMonthsEndAndStopsAtNothing)
     Tap("takemetothestoreMess");
     EXPECT_THAT(Texts(), Contains(testing::StartsWith("1 day 05:59")));
     Run("clock 2027-02-03T09:00:00\nwait 0.1");
-    EXPECT_THAT(Texts(), Contains("00:00:00"));
+    EXPECT_THAT(Texts(), Not(Contains(Message("saletimeremainingMess"))));
 
-    Player().CoinsOnSale = false;
     Run("back\nwait 0.1");
     EXPECT_THAT(Texts(), Contains(Message("saleendedMess")));
     EXPECT_FALSE(FindControl("popupbutton"));
+}
+
+TEST_F(StorePagesTest, ASaleEndsAtItsLastSecondWithoutARestart)
+{
+    const std::string config = "SaleOn\t1\nSaleEndDate\t20270104\nSectionsCompleteBeforePromotingSale\t0\n"
+                               "timeBetweenSalePopUps\t60\n" +
+                               ShippedTable("config");
+    const TextAsset tables[] = {{"config", config}, {"config_B", config}};
+    WriteFile(driver.DataFolder() / "QornData", Toolbox::TextWad::CreateWad(tables).value().wad);
+    // The first section is done, so that the map can be reached.
+    const TextDataCreator& puzzles = TextDataCreator::comp();
+    for (int word = 0; word < puzzles.getNumWords(MainSet::firstSection); ++word)
+        Player().WordsFound.set(puzzles.GetWordNumInWholePuzzle(MainSet::firstSection, word));
+    Player().MiniPuzzlesLocked.reset(MainSet::firstSection + 1);
+    Player().SetToSaveEverything();
+    Run("wait 0.1");
+    driver.Stop();
+    SetUp();
+
+    const ExchangeData& pack = Exchange::comp().Pack(Exchange::Buy_Coins, 2);
+    const int normal = pack.baseamount + pack.extrafree;
+    const std::string onSale = fmt::format("{} Coins ", normal * (100 + Player().CoinsExtraPercentage) / 100);
+    Run("clock 2027-01-04T23:58:50\nexpect status \"MAP_SELECTION\"\nwait 61\nexpect popup \"PROMOTE_THE_SALE\"");
+    ASSERT_TRUE(LeaveAll());
+    Visit(STORE_COINS);
+    EXPECT_THAT(Texts(), Contains(HasSubstr(onSale)));
+    ASSERT_TRUE(LeaveAll());
+
+    // Past the last second on the map, and on for longer than the pause between promotions.
+    for (int second = 0; second < 180; ++second) {
+        Run("wait 1");
+        ASSERT_FALSE(popup().IsShowing(PROMOTE_THE_SALE)) << second;
+        ASSERT_TRUE(LeaveAll()); // the new day's reward
+    }
+    Visit(STORE_MENU);
+    EXPECT_THAT(Texts(), Not(Contains(Message("saletimeremainingMess"))));
+    EXPECT_THAT(Texts(), Not(Contains(Message("saleMess"))));
+    ASSERT_TRUE(LeaveAll());
+
+    Visit(STORE_COINS);
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr(onSale))));
+    EXPECT_THAT(Texts(), Not(Contains(Message("saleMess"))));
+    const int before = Player().Coins;
+    Run("press storeboxButton2\nwait 0.5\npress storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_COINS_SUCCESS\"");
+    EXPECT_EQ(Player().Coins, before + normal);
 }
 
 TEST_F(StorePagesTest, ARestoreIsRefusedHereButGrantsWhatAStoreReturns)

@@ -52,19 +52,25 @@ bool IsSaleOn()
     return Player().IsSaleRunning() || Player().IsSpecialOfferRunning();
 }
 
-// The map has no use for power-ups, and its pause button tells of a sale.
+// The map's pause button tells of a sale.
+void ShowPauseButton(bool onMap)
+{
+    const bool sale = onMap && !PlayMode::comp().kidsMode && IsSaleOn();
+    Info::comp().pauseButton->SetHiddenRecursive(sale);
+    Info::comp().salepauseButton->SetHiddenRecursive(!sale);
+}
+
+// The map has no use for power-ups.
 void SetHudAndBackKey(bool onMap)
 {
     AndroidQuit::comp().mapMode = onMap;
     AndroidQuit::comp().mainMenu = false;
 
-    const bool sale = onMap && !PlayMode::comp().kidsMode && IsSaleOn();
     Info& hud = Info::comp();
     hud.topTouchButtonsContainer->SetLockedRecursive(onMap);
     hud.pauseButton->SetLockedRecursive(false);
     hud.salepauseButton->SetLockedRecursive(false);
-    hud.pauseButton->SetHiddenRecursive(sale);
-    hud.salepauseButton->SetHiddenRecursive(!sale);
+    ShowPauseButton(onMap);
 }
 
 // Until the first section is complete, any tap picks that.
@@ -96,6 +102,11 @@ void Grid::SetMapMode()
     MoveWindowTo(Shape().Origin(Shape().SectionAt(window.Corner())));
     selection.Clear();
     RefreshWindow();
+}
+
+void Grid::ShowWhetherOnSale()
+{
+    ShowPauseButton(IsHeadingForMap());
 }
 
 void Grid::SetPuzzleMode()
