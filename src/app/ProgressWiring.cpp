@@ -6,6 +6,7 @@
 #include "progress/PlayerProgress.h"
 #include "progress/Progress.h"
 #include "progress/Quests.h"
+#include "shell/Example.h"
 #include "shell/Sfx.h"
 #include "shell/hud/Info.h"
 #include "shell/lessons/Tutorials.h"
@@ -74,6 +75,7 @@ void WireProgress(App&)
     player.Listen(Quests::comp().onProgress, AnnounceQuestProgress);
     Offers::comp().screen = LookAtScreen;
     player.Listen(Offers::comp().onChanged, [] { Grid::comp().ShowWhetherOnSale(); });
+    player.timeTrialSeconds = [] { return Example::comp().TTTime; };
 }
 
 } // namespace qorn

@@ -149,7 +149,7 @@ int PlayerProgress::getPuzzleTime(int puzzleNum) const
 
 std::string PlayerProgress::getTimeString(int puzzleNum) const
 {
-    return Calendar::ClockText(getPuzzleTime(puzzleNum));
+    return Calendar::ClockText(puzzleNum == timeTrialClock ? timeTrialSeconds() : getPuzzleTime(puzzleNum));
 }
 
 std::string PlayerProgress::makeatimestring(int totalTime)

@@ -12,6 +12,7 @@
 #include "puzzle/PlayerFacts.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace qorn {
 
@@ -146,7 +147,9 @@ public:
     int getMainTime() const { return PuzzleTimes[0]; }
     int getPuzzleTime(int puzzleNum) const;
     std::string getTimeString() const { return makeatimestring(getMainTime()); }
-    std::string getTimeString(int puzzleNum) const;
+    std::string getTimeString(int puzzleNum) const; // of timeTrialClock: the time trial's seconds
+    static constexpr int timeTrialClock = 4096;
+    std::function<int()> timeTrialSeconds = [] { return 0; };
     static std::string makeatimestring(int totalTime);      // "2 days 01:05:09"
     static std::string makeasmalltimestring(int totalTime); // "5:09"
 

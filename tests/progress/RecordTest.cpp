@@ -188,6 +188,8 @@ TEST_F(RecordTest, TimesReadAsClocks)
 {
     Player().setPuzzleTime(5, 100000);
     EXPECT_EQ(Player().getTimeString(5), "27:46:40");
+    Player().timeTrialSeconds = [] { return 40000; };
+    EXPECT_EQ(Player().getTimeString(PlayerProgress::timeTrialClock), "11:06:40");
     EXPECT_EQ(PlayerProgress::makeatimestring(59), "00:00:59");
     EXPECT_EQ(PlayerProgress::makeatimestring(90061), "1 day 01:01:01");
     EXPECT_EQ(PlayerProgress::makeatimestring(2 * 86400), "2 days 00:00:00");
