@@ -27,11 +27,17 @@ static_assert(KindOf(ProgressPopup::GIVE_DAILY_REWARDS) == popupid::GIVE_DAILY_R
 static_assert(KindOf(ProgressPopup::PROMOTE_SPECIALOFFER4) == popupid::PROMOTE_SPECIALOFFER4);
 static_assert(KindOf(ProgressPopup::PROMOTE_UNLOCKABLE) == popupid::PROMOTE_UNLOCKABLE);
 
-// Pages that show or grant an offer's bonus.
+// Pages that show or grant an offer's bonus. A purchase of tokens may outlast the offer: it is granted what its page
+// showed.
 constexpr popupid shoppingPages[] = {
-    popupid::PRE_STORE_COINS,        popupid::PRE_STORE_TOKENS,          popupid::STORE_COINS,
-    popupid::STORE_TOKENS,           popupid::PURCHASE_COINS_PROCESSING, popupid::PURCHASE_TOKENS_PROCESSING,
-    popupid::PURCHASE_COINS_SUCCESS, popupid::PURCHASE_TOKENS_SUCCESS,   popupid::PURCHASE_FAIL,
+    popupid::PRE_STORE_COINS,
+    popupid::PRE_STORE_TOKENS,
+    popupid::STORE_COINS,
+    popupid::STORE_TOKENS,
+    popupid::PURCHASE_COINS_SUCCESS,
+    popupid::PURCHASE_TOKENS_SUCCESS,
+    popupid::PURCHASE_COINS_PROCESSING,
+    popupid::PURCHASE_FAIL,
     popupid::PURCHASE_CANCELLED,
 };
 

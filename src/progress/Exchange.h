@@ -5,7 +5,6 @@
 #include "engine/Component.h"
 #include "engine/Single.h"
 
-#include <optional>
 #include <string>
 
 namespace qorn {
@@ -60,14 +59,15 @@ public:
     const std::string& getNameStringFromProductID(std::string_view id, int which) const;
     bool getConsumableFromProductID(std::string_view id) const { return Product(id).type != Buy_Special; }
 
-    // The place of an id in the store's list of products, or nothing when the store does not sell it.
+    // The place of an id among the first of the store's products, as many as the catalogue has rows; 0 when the
+    // store does not list it there.
     template <typename Products>
-    std::optional<int> getProductNumInList(std::string_view id, const Products& allProducts) const
+    int getProductNumInList(std::string_view id, const Products& allProducts) const
     {
         for (int i = 0; i < HowManyItems() && i < std::ssize(allProducts); ++i)
             if (allProducts[i].id == id)
                 return i;
-        return std::nullopt;
+        return 0;
     }
 };
 

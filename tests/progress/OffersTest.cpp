@@ -197,7 +197,7 @@ TEST_F(OffersTest, TheBonusSkipsTheCheapestTierAndTheOtherCurrency)
     };
     const std::vector<Listed> store{{"d"}, {"a"}};
     EXPECT_EQ(shop.getProductNumInList("a", store), 1);
-    EXPECT_EQ(shop.getProductNumInList("c", store), std::nullopt);
+    EXPECT_EQ(shop.getProductNumInList("c", store), 0);
 }
 
 } // namespace
