@@ -221,11 +221,17 @@ void Quests::ensureCurrentQuestsAreBeatable()
 {
     ForEachOpenQuest([this](int row) {
         QuestData& quest = questdata[row];
-        const int required = NamesOneThing(quest) ? quest.M1 : quest.M1 - Progress(row);
-        // Progress that reaches the target of an unbeaten quest was made on its replacement, in an earlier run.
-        const bool wasReplaced = required <= 0 && !NamesOneThing(quest);
-        if (!wasReplaced && TextDataCreator::comp().checkValidQuest(quest.type, required, quest.subtype))
-            return;
+        const TextDataCreator& puzzles = TextDataCreator::comp();
+        const int done = Progress(row);
+        const int required = NamesOneThing(quest) ? quest.M1 : quest.M1 - done;
+        if (required > 0 || NamesOneThing(quest)) {
+            if (puzzles.checkValidQuest(quest.type, required, quest.subtype))
+                return;
+        } else if (done > 0 && puzzles.checkValidQuest(quest.type, 1, quest.subtype)) {
+            // A newer table lowered the target below what the player has done.
+            return SetQuestBeaten(row);
+        }
+        // Otherwise the target is none, or the progress was made on this quest's replacement in an earlier run.
 
         quest = {quest.slot, quest.number, FINDXWORDS, "NULL", "extraquestMess", wordsInReplacementQuest, 0};
         // Short of the target, or it would look beaten and could not be skipped.

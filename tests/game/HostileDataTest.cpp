@@ -56,7 +56,7 @@ protected:
 
     void PlayAndLookAround()
     {
-        Run("wait 1\npress mainmenubutton\nwait 3\ndismiss");
+        Run("wait 1\ndismiss\npress mainmenubutton\nwait 3\ndismiss");
         if (Example::comp().gameStatus == GameStatus::PLAYING_GAME)
             Run("solve\ndismiss");
         Player().SpendCoins(Player().Coins);

@@ -175,6 +175,33 @@ TEST_F(GoalsTest, AReplacementUnderWayIsMadeAgainAtTheNextStart)
     EXPECT_FALSE(quests().hasPlayerBeatenQuestInSlot(0));
 }
 
+TEST_F(GoalsTest, AQuestPastItsTargetIsBeaten)
+{
+    // As after a newer table lowered the targets below what was done.
+    const auto pastTarget = [this] {
+        Reset();
+        Set(0, FINDXWORDS, 3);
+        Set(1, USEHINT, 2);
+        Player().SetHasBeatenQuest(0, 5);
+        Player().SetHasBeatenQuest(1, 4);
+    };
+    pastTarget();
+    EXPECT_TRUE(quests().hasPlayerBeatenQuestInSlot(0));
+    EXPECT_TRUE(quests().hasPlayerBeatenQuestInSlot(1));
+    Find("WORD");
+    quests().EventHappened(USEHINT);
+    EXPECT_EQ(Progress(0), beaten);
+    EXPECT_EQ(Progress(1), beaten);
+
+    pastTarget();
+    quests().ensureCurrentQuestsAreBeatable();
+    EXPECT_EQ(quests().questdata[0].type, FINDXWORDS);
+    EXPECT_EQ(quests().questdata[1].type, USEHINT);
+    EXPECT_EQ(Progress(0), beaten);
+    EXPECT_EQ(Progress(1), beaten);
+    EXPECT_THAT(popups, ElementsAre(QUEST_BEATEN, QUEST_BEATEN));
+}
+
 TEST_F(GoalsTest, EachGroupFinishesOnceAndItsSuccessorIsCountedOnce)
 {
     std::vector<int> finished;
