@@ -1,5 +1,6 @@
 #include "progress/Tuning.h"
 
+#include "progress/Calendar.h"
 #include "support/ConfigHandler.h"
 
 #include <fmt/format.h>
@@ -79,6 +80,20 @@ OfferRule ReadOfferRule(int number)
 int ConfigAmount(std::string_view key)
 {
     return std::clamp(ConfigInt(key), 0, maxAmount);
+}
+
+bool AreTokenPeriodsSound()
+{
+    constexpr int firstPeriodByBalance = 2;
+    constexpr int lastPeriodByBalance = 5;
+    const auto period = [](int n) { return ConfigAmount(fmt::format("TimeToNewToken{}", n)); };
+    const int eachFurther = period(1);
+    if (eachFurther >= Calendar::hour)
+        return false;
+    for (int n = firstPeriodByBalance; n <= lastPeriodByBalance; ++n)
+        if (period(n) > eachFurther)
+            return false;
+    return true;
 }
 
 Tuning Tuning::FromConfig()

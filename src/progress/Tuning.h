@@ -11,6 +11,11 @@ inline constexpr int maxAmount = 10'000'000;
 
 int ConfigAmount(std::string_view key);
 
+// Whether the configuration's token periods can be kept to. A due time further ahead than "TimeToNewToken1" is taken
+// for one left over from the day before, so no period may be longer than that one; and the HUD shows the wait in
+// minutes and seconds, so it is under an hour. A table that fails this is damaged.
+bool AreTokenPeriodsSound();
+
 struct OfferRule {
     bool Available = false;
     int LowThreshold = 0; // the balance at or below which it may start

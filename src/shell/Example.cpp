@@ -53,8 +53,9 @@ void Example::SetupAllExternalData()
 
 void Example::ReloadConfig()
 {
-    Data::LoadTable(Player().AorB != 0 ? "config_B" : "config",
-                    [](std::string_view text) { return Kestrune::ConfigHandler::Init(text); });
+    Data::LoadTable(Player().AorB != 0 ? "config_B" : "config", [](std::string_view text) {
+        return Kestrune::ConfigHandler::Init(text) && AreTokenPeriodsSound();
+    });
 }
 
 // Controls of one layer and depth are drawn in the order of their making, and hear of touches in that order too.

@@ -31,13 +31,15 @@ protected:
         return spoilt;
     }
 
-    // The switches keep their values, or the numbers behind them would not be read.
+    // The switches keep their values, or the numbers behind them would not be read. So do the token periods, or the
+    // whole table would be refused.
     void CacheSpoiltTables(const std::string& firstConfigRows)
     {
-        const auto isSwitch = [](std::string_view key) {
-            return key.ends_with("Available") || key.ends_with("On") || key.ends_with("Date") || key == "Premium";
+        const auto kept = [](std::string_view key) {
+            return key.ends_with("Available") || key.ends_with("On") || key.ends_with("Date") || key == "Premium" ||
+                   key.starts_with("TimeToNewToken");
         };
-        const std::string config = firstConfigRows + Spoil(ShippedTable("config"), isSwitch);
+        const std::string config = firstConfigRows + Spoil(ShippedTable("config"), kept);
         const std::string shop = Spoil(ShippedTable("QORN_Exchange"));
         const TextAsset tables[] = {{"config", config},
                                     {"config_B", config},
@@ -99,6 +101,34 @@ TEST_P(HostileData, InTheSave)
             save += fmt::format("{}\t{}\n", key, GetParam());
     driver.Preload(save);
     PlayAndLookAround();
+}
+
+using DownloadedConfig = GameTest;
+
+// Such periods would refill every spent token at once, or wrap the HUD's countdown.
+TEST_F(DownloadedConfig, TokenPeriodsThatCannotBeKeptAreRefusedWithTheWholeTable)
+{
+    constexpr int marker = 77;
+    const auto startWith = [&](std::string_view firstRows) {
+        const std::string config = fmt::format("{}CostPerHint\t{}\n{}", firstRows, marker, ShippedTable("config"));
+        const TextAsset tables[] = {{"config", config}, {"config_B", config}};
+        WriteFile(driver.DataFolder() / "QornData", Toolbox::TextWad::CreateWad(tables).value().wad);
+        Run("restart\nwait 1");
+    };
+    Run("wait 1");
+    const std::array builtIn = Player().TimeToNewToken;
+    ASSERT_NE(ConfigInt("CostPerHint"), marker);
+
+    for (const std::string_view damaging :
+         {"TimeToNewToken2\t301\n", "TimeToNewToken5\t900\n", "TimeToNewToken1\t3600\nTimeToNewToken2\t60\n"}) {
+        startWith(damaging);
+        EXPECT_NE(ConfigInt("CostPerHint"), marker) << damaging;
+        EXPECT_EQ(Player().TimeToNewToken, builtIn) << damaging;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"config\""))) << damaging;
+    }
+    startWith("TimeToNewToken1\t3599\nTimeToNewToken4\t3599\n");
+    EXPECT_EQ(ConfigInt("CostPerHint"), marker);
+    EXPECT_EQ(Player().TimeToNewToken[0], 3599);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileData,
