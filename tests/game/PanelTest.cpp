@@ -9,6 +9,7 @@
 #include "progress/PlayerProgress.h"
 #include "services/panel/MoreGamesPages.h"
 #include "support/panel/ControlPanelCreators.h"
+#include "support/panel/Tweaks.h"
 #include "ui/CustomInput.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +49,25 @@ public:
     int inits = 0;
     std::vector<int> pressed;
 };
+
+// Nothing reads the marks, so what they are declared with is not kept.
+TEST(Marks, KeepTheirLabelsButNoArgumentsOrMethodNames)
+{
+    const Tweak declared("dev", 1, 2.5f);
+    EXPECT_FALSE(declared.hasArguments());
+    EXPECT_FALSE(declared.hasLabel() || declared.hasIsEnabled() || declared.hasOnDone());
+    EXPECT_FALSE(Watch("IsReady").hasIsEnabledMethod());
+
+    std::vector<std::string> labels;
+    for (const MarkedClass& marked : MarkedSupportClasses()) {
+        for (const Marked<Tweak>& tweak : marked.tweaks) {
+            EXPECT_EQ(tweak.mark.numArguments(), 0) << marked.name << "." << tweak.member;
+            if (tweak.mark.hasLabel())
+                labels.push_back(tweak.mark.Label);
+        }
+    }
+    EXPECT_THAT(labels, ElementsAre("Save to preferences", "Delete all keys"));
+}
 
 TEST_F(PanelTest, OnlyADeveloperHasIt)
 {

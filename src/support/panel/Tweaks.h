@@ -9,8 +9,22 @@
 
 namespace qorn::Common::Support {
 
-struct Tweak {
-    std::string member;
+class Tweak {
+public:
+    Tweak() = default;
+
+    // Declared with the values to call the operation with. With no tool to read them, the mark keeps none of them,
+    // and no texts either.
+    template <class... Values>
+    requires(sizeof...(Values) > 0) explicit Tweak(const Values&...) {}
+
+    static Tweak Labelled(std::string label)
+    {
+        Tweak tweak;
+        tweak.Label = std::move(label);
+        return tweak;
+    }
+
     std::vector<std::string> Arguments;
     std::string Label;
     int Group = 0;
@@ -24,15 +38,26 @@ struct Tweak {
     bool hasOnDone() const { return !OnDone.empty(); }
 };
 
-struct Watch {
-    std::string member;
+class Watch {
+public:
+    Watch() = default;
+
+    // Named the operation that says whether the watch applies; the mark keeps nothing of it.
+    explicit Watch(std::string_view /*isEnabledMethod*/) {}
+
     std::string isEnabledMethod;
 
     bool hasIsEnabledMethod() const { return !isEnabledMethod.empty(); }
 };
 
-using AddTweaker = std::vector<Tweak>;
-using AddWatcher = std::vector<Watch>;
+template <class Mark>
+struct Marked {
+    std::string member;
+    Mark mark;
+};
+
+using AddTweaker = std::vector<Marked<Tweak>>;
+using AddWatcher = std::vector<Marked<Watch>>;
 
 struct MarkedClass {
     std::string name;
@@ -40,24 +65,8 @@ struct MarkedClass {
     AddWatcher watches;
 };
 
-inline std::vector<MarkedClass> MarkedSupportClasses()
-{
-    return {
-        {"Common::Modules::SuperSave",
-         {{.member = "SaveToPreferences", .Label = "Save to preferences"},
-          {.member = "DeleteAllKeys", .Label = "Delete all keys"}},
-         {{"registrations"}}},
-        {"Toolbox::PendingVC",
-         {{"AddPending", {"dev", "Coins", "1"}},
-          {"AddPending", {"dev", "Tokens", "1"}},
-          {"ClearPending", {"dev", "Coins"}},
-          {"ClearPending", {"dev", "Tokens"}},
-          {"ClearPending", {"dev"}},
-          {"ClearAllPending"},
-          {"_ClearHistory"}},
-         {{"saveData"}}},
-    };
-}
+// The stored objects and the pending currency.
+std::vector<MarkedClass> MarkedSupportClasses();
 
 class Tweaker : public Component {
     void Awake() override { Destroy(); }
