@@ -2,6 +2,17 @@
 
 namespace qorn {
 
+fmt::memory_buffer& Toolbox::StringHelper::Builder()
+{
+    static fmt::memory_buffer shared;
+    return shared;
+}
+
+void Toolbox::StringHelper::Clear()
+{
+    Builder().clear();
+}
+
 std::string Toolbox::StringHelper::RemoveCharacters(std::string_view src, std::string_view chars)
 {
     const std::u32string unwanted = DecodeUtf8(chars);

@@ -12,18 +12,41 @@ namespace qorn {
 
 namespace Toolbox::StringHelper {
 
+// One builder serves every concatenation, so that only the returned text is allocated. Main thread only.
+fmt::memory_buffer& Builder();
+
+// Empties the shared builder.
+void Clear();
+
+template <typename T>
+void Append(fmt::memory_buffer& joined, const T& argument)
+{
+    if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>)
+        joined.append(std::string_view(argument ? argument : ""));
+    else
+        fmt::format_to(std::back_inserter(joined), "{}", argument);
+}
+
 // The text forms of the arguments, end to end. A null pointer adds nothing.
 template <typename... Args>
 requires(sizeof...(Args) > 0) std::string Concat(const Args&... args)
 {
-    fmt::memory_buffer joined;
-    const auto append = [&joined]<typename T>(const T& argument) {
-        if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>)
-            joined.append(std::string_view(argument ? argument : ""));
-        else
-            fmt::format_to(std::back_inserter(joined), "{}", argument);
-    };
-    (append(args), ...);
+    fmt::memory_buffer& joined = Builder();
+    joined.clear();
+    (Append(joined, args), ...);
+    return fmt::to_string(joined);
+}
+
+// The same for a list made at run time. Throws std::invalid_argument when it is empty.
+template <typename T>
+std::string Concat(std::span<const T> args)
+{
+    if (args.empty())
+        throw std::invalid_argument("Arguments expected");
+    fmt::memory_buffer& joined = Builder();
+    joined.clear();
+    for (const T& argument : args)
+        Append(joined, argument);
     return fmt::to_string(joined);
 }
 

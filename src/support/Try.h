@@ -1,5 +1,6 @@
-// Guards that turn a bad index or a null pointer into a labelled line of the log and, when asked, into a
-// std::runtime_error. The label names the place that checks.
+// Guards that turn a bad index or a null pointer into a line of the log and, when asked, into a std::runtime_error
+// with a labelled message. The label names the place that checks. A null pointer's line is the labelled message; a
+// bad index's is the error of the failed read, and the labelled message is made for the exception alone.
 #pragma once
 
 #include <concepts>

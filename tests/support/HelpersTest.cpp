@@ -10,10 +10,14 @@
 #include "support/StringHelper.h"
 #include "support/Try.h"
 
+#include <gmock/gmock.h>
+
 namespace qorn {
 namespace {
 
 using namespace Toolbox;
+using testing::ElementsAre;
+using testing::StartsWith;
 using Helpers = SupportTest;
 using Strings = std::vector<std::string>;
 
@@ -26,6 +30,7 @@ TEST_F(Helpers, MakeAndCutTexts)
         {NumberHelper::Format(1234567), "1,234,567"},
         {NumberHelper::Format(INT_MIN), "-2,147,483,648"},
         {StringHelper::Concat("a", none, std::string("b"), 3), "ab3"},
+        {StringHelper::Concat(std::span<const int>(std::vector{4, 5})), "45"},
         {StringHelper::RemoveCharacters("a-b £¥c", "- £"), "ab¥c"},
         {ListExtensions::MakeString(std::vector<int>{}), "[]"},
         {ListExtensions::MakeString(ListExtensions::FindIndices(std::vector{5, 7, 5}, [](int n) { return n == 5; })),
@@ -36,6 +41,8 @@ TEST_F(Helpers, MakeAndCutTexts)
     for (const auto& [made, expected] : cases)
         EXPECT_EQ(made, expected);
     EXPECT_THROW(StringExtensions::Substrings("abc", {}), std::invalid_argument);
+    EXPECT_THAT([] { StringHelper::Concat(std::span<const int>()); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::Eq("Arguments expected")));
     EXPECT_THROW(StringExtensions::Substrings("abc", {2, 1}), std::out_of_range);
 
     constexpr StringExtensions::EnumName<Stage> names[] = {{"Game", Stage::Game}, {"Never", Stage::Never}};
@@ -60,15 +67,21 @@ TEST_F(Helpers, GuardsLogAndThrowOnlyWhenAsked)
     const int array[10] = {};
     const int* const missing = nullptr;
     Try::CatchIndexOutOfRangeException("q", array, 9, true);
-    EXPECT_THROW(Try::CatchIndexOutOfRangeException("q", array, 10, true), std::runtime_error);
+    EXPECT_TRUE(TakeErrors().empty());
+
+    try {
+        Try::CatchIndexOutOfRangeException("q", array, 10, true);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), StartsWith("[q] Length=10 Index=10 "));
+    }
     Try::CatchArgumentOutOfRangeException("list", Strings{}, -1, false);
     Try::CatchNullReferenceException([] { return "late"; }, missing, false);
 
-    const Strings logged = TakeErrors();
-    ASSERT_EQ(logged.size(), 3u);
-    EXPECT_TRUE(logged[0].starts_with("[q] Length=10 Index=10 "));
-    EXPECT_TRUE(logged[1].starts_with("[list] Count=0 Index=-1 "));
-    EXPECT_EQ(logged[2], "[late] obj is null (Device-Android)");
+    // A bad index logs the failed read, not the label; a null pointer logs the labelled message.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Index 10 is out of range of 10 elements", "Index -1 is out of range of 0 elements",
+                            "[late] obj is null (Device-Android)"));
 }
 
 TEST_F(Helpers, LogLinesAreStamped)
