@@ -63,12 +63,12 @@ void Job::Resume()
         Enter(State::Running, Evt::Resumed);
 }
 
+// A running job is stopped and announced first, and only then marked dead.
 void Job::Kill()
 {
     if (isRunning())
-        Enter(State::Dead, Evt::Killed);
-    else
-        state = State::Dead;
+        Enter(State::Idle, Evt::Killed);
+    state = State::Dead;
 }
 
 void Job::Kill(float realSeconds)

@@ -137,9 +137,14 @@ TEST_F(Jobs, KillingIsFinalAndAnnouncedOnlyForRunningOnes)
     const auto done = Watched(Count(0));
     const auto endless = Watched(Count(1000));
     JobGroup group({done, endless});
+    std::vector<bool> runningAndDeadWhenAnnounced;
+    manager.Listen(manager.onJobKilled, [&](Job& job) {
+        runningAndDeadWhenAnnounced = {job.isRunning(), job.isDead()};
+    });
     group.Run();
     Step();
     group.Kill();
+    EXPECT_EQ(runningAndDeadWhenAnnounced, (std::vector{false, false}));
     group.Run();
     Step(3);
     EXPECT_EQ(steps, 2);
