@@ -212,6 +212,13 @@ TEST(SeededRandom, GivesTheSameDrawsEverywhere)
     SeededRandom twin = random;
     EXPECT_EQ(random.GetUint(), 992594032u);
     EXPECT_EQ(twin.GetIntRandomRange(100, 1100), 331);
+
+    // These halves draw the largest value there is, whose uniform value rounds to 1 in single precision; the range
+    // is an index, so it still ends below `end`.
+    random.SetSeed(0xFFFF0000, 0xFFFF0000);
+    twin = random;
+    ASSERT_EQ(random.GetUint(), 0xFFFFFFFFu);
+    EXPECT_EQ(twin.GetIntRandomRange(0, 3), 2);
 }
 
 } // namespace
