@@ -84,6 +84,47 @@ TEST_F(BoardTest, TrophyAndSecretWordsPayMoreAndAreAnnounced)
                popupid::SECRET_WORD_FOUND, Player().RewardForSecretMessageWord);
 }
 
+TEST_F(BoardTest, OnceEverySectionIsDoneASecretWordRemindsOfTheRestUntilTheLast)
+{
+    const auto sectionOf = [](GridCell cell) { return MainSet::shape.SectionAt(cell); };
+    std::vector<int> unfound; // two secret words that one section shows whole
+    StartOnMap([&](PlayerProgress& player) {
+        const MainPuzzle& puzzle = TextDataCreator::comp().mainPuzzle();
+        for (int n = 0; n < MainSet::secretWords && unfound.size() < 2; ++n)
+            if (const Placement& place = puzzle.secretWords[n].place; sectionOf(place.start) == sectionOf(place.end))
+                unfound.push_back(n);
+        OpenEverything(player);
+        for (int section = 0; section < MainSet::sections; ++section)
+            Complete(player, section);
+        for (int n = 0; n < MainSet::secretWords; ++n)
+            player.WordsFound.set(MainSet::sectionWords + n, std::ranges::find(unfound, n) == unfound.end());
+    });
+    ASSERT_EQ(unfound.size(), 2u);
+    const MainPuzzle& puzzle = TextDataCreator::comp().mainPuzzle();
+    ClosePopups();
+    const auto find = [&](int n) {
+        PlaySection(sectionOf(puzzle.secretWords[n].place.start));
+        const auto word = std::ranges::find(List(), MainSet::sectionWords + n, &ListedWord::wordnumberinPuzzle);
+        std::vector<popupid> due;
+        if (word == List().end()) {
+            ADD_FAILURE() << "secret word " << n << " is not listed";
+            return due;
+        }
+        DragAlong(word->place);
+        for (const popupid kind : {popupid::SECRET_WORD_FOUND, popupid::ALL_STANDARD_WORDS_FOUND,
+                                   popupid::ALL_SECRET_WORDS_FOUND, popupid::EVERYTHING_FOUND})
+            if (Popup::comp().IsShowing(kind) || Popup::comp().IsQueued(kind))
+                due.push_back(kind);
+        ClosePopups();
+        Run("pinch\nwait 1\npinch\nwait 1");
+        ClosePopups();
+        return due;
+    };
+
+    EXPECT_THAT(find(unfound[0]), testing::ElementsAre(popupid::SECRET_WORD_FOUND, popupid::ALL_STANDARD_WORDS_FOUND));
+    EXPECT_THAT(find(unfound[1]), testing::ElementsAre(popupid::SECRET_WORD_FOUND, popupid::ALL_SECRET_WORDS_FOUND));
+}
+
 TEST_F(BoardTest, ReachingTheMapOffersAnAdvertUnlessJustExcused)
 {
     StartOnMap([](PlayerProgress& player) { Complete(player, first + 1); });

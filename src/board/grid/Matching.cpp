@@ -105,6 +105,7 @@ bool FindWord(const ListedWord& entry, WordDirectionType direction, std::optiona
     Words::comp().colorWordLabels();
 
     int coins = player.RewardForFindingWord + RewardSecretWord(entry);
+    const bool messageCompleted = entry.IsSecret() && player.allSecretWordsFound(); // and announced
     coins += RewardTrophyWord(entry);
     if (PlayMode::comp().goMode) {
         SeeIfLevelBeaten(entry.puzzleNum);
@@ -119,7 +120,8 @@ bool FindWord(const ListedWord& entry, WordDirectionType direction, std::optiona
     }
 
     Achievements::comp().seeIfAchievement(entry.word->letters);
-    if (!entry.IsSecret() && player.allStandardWordsFound())
+    // Each later secret word reminds the player of the rest of the message.
+    if (!messageCompleted && player.allStandardWordsFound())
         AnnounceAllFound(popupid::ALL_STANDARD_WORDS_FOUND);
     Info::comp().UpDateProgressText();
     Info::comp().UpDateVCText();
