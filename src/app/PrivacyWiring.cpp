@@ -25,9 +25,6 @@ using namespace Common::Modules;
 
 constexpr float secondsBeforePrivacyFlow = 2;
 
-// A code that no country has, and that the built-in document lists as needing no popup.
-constexpr const char* noRealCountry = "ZZ";
-
 constexpr auto Report = AnalyticsEvents::setUpFlurryAnalyticsEvent;
 
 AnalyticsEvents::ScreenFacts ReadScreens()
@@ -105,7 +102,8 @@ void LoadPrivacyConfig(App& app)
 
     // The lookup has a stand-in like any other service, since the offerwall waits until it has answered.
     // A document from a server would not know the made-up country.
-    const std::string place = settings.GetString("standInCountry", servers.documentUrl.empty() ? noRealCountry : "");
+    const std::string place = settings.GetString(
+        "standInCountry", servers.documentUrl.empty() ? std::string(PrivacyConfig::madeUpCountry) : "");
     if (!place.empty() && servers.locationUrl.empty()) {
         const std::size_t dash = place.find('-');
         config.corrabelLocationObject = {{place.substr(0, dash), dash == place.npos ? "" : place.substr(dash + 1)}};

@@ -25,6 +25,7 @@ public:
     std::optional<bool> consent;
     std::map<std::string, std::string> metaData;
 
+    bool IsStandIn() const override { return true; }
     void SetListener(Listener* newListener) override { listener = newListener; }
     void Init(const std::string& appKey) override;
     void SetConsent(bool given) override;

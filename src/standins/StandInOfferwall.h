@@ -27,6 +27,7 @@ public:
 
     static int HeldBalance();
 
+    bool IsStandIn() const override { return true; }
     void SetListener(Listener* newListener) override { listener = newListener; }
     void Connect(const std::string& appId, std::function<void(bool connected)> answer) override;
     bool IsConnected() const override { return connected; }

@@ -28,6 +28,8 @@ struct CallLog {
 struct FakeMediation : MediationSdk, CallLog {
     void Send(Event event, Detail detail = {}) { listener->OnEvent(event, std::move(detail)); }
 
+    bool IsStandIn() const override { return standIn; }
+
     void SetListener(Listener* newListener) override { listener = newListener; }
     void Init(const std::string& appKey) override { Note("init {}", appKey); }
     void SetConsent(bool consent) override { Note("consent {}", consent); }
@@ -63,6 +65,7 @@ struct FakeMediation : MediationSdk, CallLog {
     }
 
     Listener* listener = nullptr;
+    bool standIn = false;
     bool hasVideo = true;
     bool broken = false;
     int interstitialLoads = 0;
@@ -90,6 +93,7 @@ struct FakeOfferwall : OfferwallSdk, CallLog {
         Send(PlacementEvent::ContentReady, name);
     }
 
+    bool IsStandIn() const override { return standIn; }
     void SetListener(Listener* newListener) override { listener = newListener; }
     void Connect(const std::string& appId, std::function<void(bool)> answer) override
     {
@@ -116,6 +120,7 @@ struct FakeOfferwall : OfferwallSdk, CallLog {
     }
 
     Listener* listener = nullptr;
+    bool standIn = false;
     std::map<std::string, Content> contents;
     std::function<void(bool)> answerConnect;
     BalanceAnswer answerBalance;

@@ -1,5 +1,7 @@
 #include "ads/FakeSdks.h"
 #include "ads/networks/IS.h"
+#include "ads/networks/TJManager.h"
+#include "ads/privacy/PrivacyConfig.h"
 #include "harness/EngineTest.h"
 
 namespace qorn {
@@ -31,6 +33,29 @@ protected:
 
     std::vector<bool> results;
 };
+
+// The built-in document asks no consent there, and a real network would take that for an answer.
+TEST_F(MediationTest, OnTheMadeUpCountryOnlyStandInsStart)
+{
+    using Common::Modules::PrivacyConfig;
+    const struct {
+        const char* country;
+        bool standIns, start;
+    } cases[] = {{"zz", false, false}, {"ZZ", true, true}, {"DE", false, true}};
+    for (const auto& [country, standIns, start] : cases) {
+        Restart();
+        Spawn<PrivacyConfig>("PrivacyConfig", PrivacyConfig::Servers{}).corrabelLocationObject = {{country, ""}};
+        mediation.standIn = offerwall.standIn = standIns;
+        Create({.appKey = "key"}).Initialise();
+        Spawn<TJManager>("TJManager", offerwall, TJManager::Config{.appId = "id"});
+        TJManager::system().SetUserConsent({}, {});
+        TJManager::system().Init();
+        StepSeconds(2);
+        EXPECT_EQ(std::ranges::count(mediation.Take(), "init key"), start) << country;
+        EXPECT_EQ(offerwall.Take(), start ? Calls{"connect id"} : Calls{}) << country;
+        EXPECT_EQ(TakeErrors().size(), start ? 0u : 2u) << country;
+    }
+}
 
 TEST_F(MediationTest, TheSdkStartsOnlyWhenAllowedAndGivenItsSegment)
 {

@@ -1,6 +1,8 @@
 #include "ads/networks/CommonTJ2.h"
 
 #include "ads/networks/Completion.h"
+#include "ads/privacy/PrivacyConfig.h"
+#include "platform/Log.h"
 
 namespace qorn {
 
@@ -8,6 +10,10 @@ Task CommonTJ2::InitCR()
 {
     while (!userConsent)
         co_await RealSeconds(1);
+    if (Common::Modules::PrivacyConfig::IsMadeUpLocation() && !sdk.IsStandIn()) {
+        LogError("TJ: not connected, since the country is made up and the network is real");
+        co_return;
+    }
     co_await NextFrame();
     sdk.SetListener(this);
     sdk.Connect(config->appId, [this](bool connected) { isInitialised = connected; });

@@ -1,5 +1,6 @@
 #include "ads/networks/IS.h"
 
+#include "ads/privacy/PrivacyConfig.h"
 #include "engine/Engine.h"
 
 namespace qorn::Common {
@@ -33,6 +34,10 @@ Task IS::StartUp()
         co_return;
     while (!canInitialise)
         co_await NextFrame();
+    if (Modules::PrivacyConfig::IsMadeUpLocation() && !sdk.IsStandIn()) {
+        LogError("IS: not started, since the country is made up and the network is real");
+        co_return;
+    }
 
     sdk.SetListener(this);
     sdk.SetClientSideCallbacks(true);

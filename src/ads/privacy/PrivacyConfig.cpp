@@ -44,6 +44,12 @@ Task Fetch(std::string url, bool uncached, std::optional<std::string>& body)
 
 } // namespace
 
+bool PrivacyConfig::IsMadeUpLocation()
+{
+    const std::optional<CorrabelLocationObject>& location = instance() ? comp().corrabelLocationObject : std::nullopt;
+    return location && ToUpper(location->country.code) == madeUpCountry;
+}
+
 void PlatformConfigOverrides::ApplyTo(PlatformConfig& caps) const
 {
     caps.maxShowCount = maxShowCount.value_or(caps.maxShowCount);

@@ -125,7 +125,14 @@ public:
         std::string locationUrl;
     };
 
+    // No country has this code. Where there is no lookup to ask, the stand-in lookup gives it, and the built-in
+    // document lets it pass without a popup, so that the stand-ins can run. No real network may start on it, since
+    // it would take consent for not needed.
+    static constexpr std::string_view madeUpCountry = "ZZ";
+
     explicit PrivacyConfig(Servers servers) : Component(Stage::Never), servers(std::move(servers)) {}
+
+    static bool IsMadeUpLocation();
 
     ConfigObject configObject;
     std::optional<CorrabelLocationObject> corrabelLocationObject;

@@ -79,6 +79,9 @@ public:
 
     virtual ~MediationSdk() = default;
 
+    // A local stand-in, not the network. Only a stand-in may start where the country is made up.
+    virtual bool IsStandIn() const { return false; }
+
     virtual void SetListener(Listener* listener) = 0;
     virtual void Init(const std::string& appKey) = 0;
     virtual void SetConsent(bool consent) = 0;

@@ -44,6 +44,9 @@ public:
 
     virtual ~OfferwallSdk() = default;
 
+    // A local stand-in, not the network. Only a stand-in may start where the country is made up.
+    virtual bool IsStandIn() const { return false; }
+
     virtual void SetListener(Listener* listener) = 0;
     virtual void Connect(const std::string& appId, std::function<void(bool connected)> answer) = 0;
     virtual bool IsConnected() const = 0;
