@@ -350,6 +350,24 @@ TEST_P(BoardAspectTest, MainPuzzle)
     ExpectTouchesToLandOnLetters(MainSet::sectionSide);
 }
 
+// The zoomed map runs off both sides of the screen, while the puzzle's edge still hides the spare column.
+TEST_P(BoardAspectTest, TheZoomedMapFillsTheWidthAndTheBoardHidesItsSpareColumn)
+{
+    StartOnMap();
+    PickSection(first + 1);
+    ASSERT_TRUE(Board().zoom.IsZoomedIn());
+    const float screenWidth = static_cast<float>(ScreenSize().width);
+    EXPECT_EQ(Board().BoardPixels().x, 0);
+    EXPECT_EQ(Board().BoardPixels().Max().x, screenWidth);
+    EXPECT_LT(IconPixel({0, 0}).x, 0);
+    EXPECT_GT(IconPixel({MainSet::sectionsAcross - 1, 0}).x, screenWidth);
+
+    Run("press titleboxtickButton\nwait 1");
+    const float halfCell = (LetterPixel({1, 0}).x - LetterPixel({0, 0}).x) / 2;
+    EXPECT_GE(LetterPixel({0, 0}).x - halfCell, Board().BoardPixels().x - 1);
+    EXPECT_GE(LetterPixel({MainSet::sectionSide, 0}).x - halfCell, Board().BoardPixels().Max().x - 1);
+}
+
 TEST_P(BoardAspectTest, KidsPuzzle)
 {
     StartWith([](PlayerProgress& player) {

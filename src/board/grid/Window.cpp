@@ -162,8 +162,13 @@ void Grid::FindGridBoxOffset()
     if (std::abs(aim - GridBoxOffset) > tooFarToSlide)
         GridBoxOffset = aim;
 
+    // Away from the puzzle the spare row and column are hidden, so the map may reach both sides of the screen.
     const Renderers& renderers = Renderers::comp();
-    renderers.gridCamera.camera.viewport.y = renderers.BaseGridRect.y - GridBoxOffset / screenHeight;
+    Rect& viewport = renderers.gridCamera.camera.viewport;
+    viewport = renderers.BaseGridRect;
+    if (viewMode != puzzleView)
+        viewport = {0, viewport.y, 1, viewport.height};
+    viewport.y -= GridBoxOffset / screenHeight;
     gridtouch->SetLocalPositionY(renderers.referenceCamera.ScreenToWorld(BoardPixels().Centre()).y);
 }
 
