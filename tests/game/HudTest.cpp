@@ -66,6 +66,36 @@ TEST_F(HudTest, CountersReadPlainly)
     EXPECT_EQ(Hud().vcText->text(), std::to_string(coins + 220)) << "a daily reward skips the count";
 }
 
+// Late in the game every counter is at its longest, and a long clock reaches under the reveal button.
+TEST_F(HudTest, LongCountersStayApartAndLevel)
+{
+    constexpr float gap = 16;
+    const auto edges = [](const NuiText* text) {
+        const float x = text->localPositionX();
+        const float width = text->Width();
+        return text->horizontalAnchor() == Nui::HorizontalAnchor::Left ? std::pair{x, x + width}
+                                                                       : std::pair{x - width / 2, x + width / 2};
+    };
+    const auto middle = [](const NuiText* text) { return text->localPositionY() - text->scale().y * 50; };
+
+    StartFirstSection();
+    Player().Coins = Player().coinsshowing = 1'234'567;
+    const NuiButton& hint = *Hud().hintButton;
+    for (const std::string clock : {"02:38:05", "12 days 23:59:59"}) {
+        Hud().tokensText->SetText("3 (14:59)");
+        Hud().progressText->SetText("750/750");
+        Hud().timeText->SetText(clock);
+        driver.Step();
+
+        const std::array counters{Hud().vcText, Hud().tokensText, Hud().progressText, Hud().timeText};
+        for (std::size_t i = 1; i < counters.size(); ++i) {
+            EXPECT_LE(edges(counters[i - 1]).second + gap, edges(counters[i]).first) << counters[i]->text();
+            EXPECT_NEAR(middle(counters[i]), middle(counters[0]), 0.5f) << counters[i]->text();
+        }
+        EXPECT_LE(edges(Hud().timeText).second, hint.localPositionX() - hint.size().x * hint.scale().x / 2) << clock;
+    }
+}
+
 TEST_F(HudTest, HintAsksOnceThenCostsCoinsExceptInTheFirstSection)
 {
     StartFirstSection();

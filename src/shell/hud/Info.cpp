@@ -21,7 +21,12 @@ namespace {
 
 constexpr float depth = 10;
 constexpr float textScale = 0.3f;
-constexpr float clockHalfWidth = 46; // of "00:00:00"; a count of days makes it grow to the right alone
+constexpr float clockHalfWidth = 40; // a count of days makes the clock grow to the right alone
+
+// A counter shrinks rather than run into its neighbours, which stand about 100 apart. A long clock may reach under
+// the reveal button, which has no caption.
+constexpr float counterRoom = 76;
+constexpr float clockRoom = 180;
 constexpr float pauseX = 291;
 
 // Where each thing that differs between the modes stands, along the bar. What has no place is hidden.
@@ -43,6 +48,22 @@ void Place(std::optional<float> x, std::initializer_list<NuiBaseControl*> contro
         if (x)
             control->SetLocalPositionX(*x);
     }
+}
+
+// How far below the counters' top a text that was shrunk has its own, so that its middle stays level with theirs.
+float Sunk(float scale)
+{
+    constexpr float lineHeight = 100;
+    return (textScale - scale) * lineHeight / 2;
+}
+
+void FitText(NuiText& text, float room)
+{
+    const float natural =
+        NuiText::TextWidth(text.text(), Renderers::comp().fontRenderer.fontSheet(), textScale, text.spacing());
+    const float scale = natural > room ? textScale * room / natural : textScale;
+    text.SetLocalPositionY(text.localPositionY() + Sunk(text.scale().y) - Sunk(scale));
+    text.SetScale(scale);
 }
 
 NuiText* CreateText(std::string id, std::string_view text, NuiRoot& root)
@@ -135,7 +156,8 @@ void Info::MoveHeadingsBar(float aimy)
     place(470, {pauseButton, salepauseButton});
     place(480, {bar.VCbackground, bar.Tokensbackground});
     place(478, {bar.progressbackground, bar.timebackground});
-    place(446, {vcText, tokensText, progressText, timeText, hintButtontext});
+    for (NuiText* text : {vcText, tokensText, progressText, timeText, hintButtontext})
+        text->SetLocalPositionY(raised + 446 - Sunk(text->scale().y));
 }
 
 void Info::Update()
@@ -182,6 +204,10 @@ void Info::LayOutForMode()
     Place(layout.reveal, {goldengridButton});
     Place(layout.hint, {hintButton});
     Place(layout.hintCaption, {hintButtontext});
+
+    for (NuiText* counter : {vcText, tokensText, progressText})
+        FitText(*counter, counterRoom);
+    FitText(*timeText, clockRoom);
 }
 
 } // namespace qorn
