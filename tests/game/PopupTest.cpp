@@ -1,16 +1,20 @@
 // The overlay itself: its queue, its page stack, the banner, and what holds for every kind.
 #include "game/PopupTest.h"
 
+#include "popups/OwedRewards.h"
 #include "progress/Achievements.h"
+#include "puzzle/PlayMode.h"
 
 namespace qorn {
 namespace {
 
 using enum popupid;
+using testing::_;
 using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Pair;
 
 TEST_F(PopupTest, EveryKindDrawsWithoutAMissingTextAndHasAWayOut)
 {
@@ -116,18 +120,45 @@ TEST_F(PopupTest, AFullPageStackRefusesAnotherPage)
 
 TEST_F(PopupTest, APageLooksTheSameWhateverWasShownBeforeIt)
 {
-    const auto layout = [this] {
-        Visit(SETTINGS_CREDITS);
+    struct Shown {
+        popupid kind;
+        PuzzleSet set = PuzzleSet::Main;
+        double seconds = 0;     // that it is left up for
+        const char* marks = ""; // a text that it leaves on a shared control, if anything does
+    };
+    const auto look = [this](const Shown& shown) {
+        const PlayMode::Scoped mode(shown.set);
+        Visit(shown.kind);
+        driver.Wait(shown.seconds);
         std::vector<std::pair<std::string, Rect>> texts;
         for (const VisibleText& visible : VisibleTexts())
-            if (visible.id.starts_with("popup"))
-                texts.emplace_back(visible.text, visible.pixels);
+            texts.emplace_back(visible.text, visible.pixels);
         return texts;
     };
-    const auto fresh = layout();
-    for (const popupid other : {SETTINGS_RECORD_BREAKERS, SETTINGS_AUDIO, SHOW_TROPHY}) {
-        Visit(other);
-        EXPECT_EQ(layout(), fresh) << PopupKind::Of(other).name;
+    const auto shows = [](std::string_view key) { return Contains(Pair(Message(key), _)); };
+
+    // The news of a finished quest group raises the rank on the panel that the list of quests shows too.
+    OwedRewards::comp().Earn(OwedRewards::Source::QuestGroup, {1});
+    Player().LastThemedPuzzleCompleted = 7; // a kids puzzle
+    const struct {
+        Shown page;
+        std::vector<Shown> before;
+    } cases[] = {
+        {{SETTINGS_CREDITS}, {{SETTINGS_RECORD_BREAKERS}, {SETTINGS_AUDIO}, {SHOW_TROPHY}}},
+        {{QUESTS_MENU}, {{QUEST_BEATEN, PuzzleSet::Main, 7, "newlevelMess"}}},
+        {{THEMED_SECTION_BEATEN, PuzzleSet::Kids}, {{PROFILE_STATS, PuzzleSet::Main, 0, "namesfoundMess"}}},
+    };
+    for (const auto& [page, before] : cases) {
+        SCOPED_TRACE(PopupKind::Of(page.kind).name);
+        const auto fresh = look(page);
+        for (const Shown& other : before) {
+            const auto otherLook = look(other);
+            if (*other.marks) {
+                EXPECT_THAT(otherLook, shows(other.marks));
+            }
+            EXPECT_EQ(look(page), fresh) << "after " << PopupKind::Of(other.kind).name;
+        }
+        popup().DismissNow(PuzzleClock::Stopped);
     }
 }
 

@@ -90,6 +90,20 @@ protected:
         Run("expect popup \"PUZZLE_TIME_TRIAL\"\npress popupbutton\nwait 1\nexpect tokens 19");
     }
 
+    // Presses each Continue as it comes, until nothing more shows, and gives the kinds whose Continue was pressed.
+    std::vector<popupid> PressOnToTheEnd()
+    {
+        std::vector<popupid> pressed;
+        const Popup& popup = Popup::comp();
+        while (pressed.size() < 10 &&
+               driver.WaitUntil([&] { return popup.IsIdle() || FindControl("popupbutton").has_value(); }, 20) &&
+               !popup.IsIdle()) {
+            pressed.push_back(popup.popupID);
+            Run("press popupbutton\nwait 0.1");
+        }
+        return pressed;
+    }
+
     static constexpr int slowTime = 5000;
 };
 
@@ -114,6 +128,39 @@ TEST_F(RewardPagesTest, AQuestGroupPaysWhenItsNewsIsLeftByTheBackKey)
     Await(SHOW_QUEST_REWARD);
     Dismiss(driver);
     EXPECT_EQ(Purse(), expected);
+}
+
+TEST_F(RewardPagesTest, TheNewsOfASkippedQuestPaysTheGroupOwedOnce)
+{
+    const struct {
+        const char* where;
+        bool inNews; // of the group before, once the new group can be skipped
+        const char* quest;
+    } cases[] = {{"the last of a group, from the quests page", false, "quest3background"},
+                 {"one of the new group, from the news of the group before", true, "quest1background"}};
+    for (const auto& [where, inNews, quest] : cases) {
+        SCOPED_TRACE(where);
+        if (inNews) {
+            FinishFirstGroupWithOneWord();
+            Run("wait 9");
+        } else {
+            StartOnMap([](PlayerProgress& player) {
+                std::fill_n(player.HasPlayerBeatenQuests.begin(), 2, PlayerRecord::questBeaten);
+            });
+            Popup::comp().Open(MAIN_GAME_PAUSE);
+            driver.Step();
+            Popup::comp().Push(QUESTS_MENU);
+            Run("wait 0.5");
+        }
+        Player().SetCoins(Player().CostPerQuest);
+        const Purse expected = Purse{0, Player().Tokens}.Plus(QuestReward(0));
+
+        Run(fmt::format("press {}\nwait 0.2\npress yesbutton", quest));
+        EXPECT_EQ(std::ranges::count(PressOnToTheEnd(), SHOW_QUEST_REWARD), 1);
+        EXPECT_EQ(Purse(), expected);
+        Run("restart\nwait 1");
+        EXPECT_EQ(Purse(), expected);
+    }
 }
 
 TEST_F(RewardPagesTest, TheLastQuestGroupPaysToo)
