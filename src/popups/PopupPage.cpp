@@ -180,7 +180,7 @@ bool PopupPage::CanAfford(int coins)
 
 std::string PopupPage::Coins(int amount)
 {
-    return fmt::format("{} {}", amount, Message("coinsMess"));
+    return fmt::format("{} {}", amount, Message("lowercoinsMess"));
 }
 
 std::string PopupPage::Cost(int coins)
@@ -190,7 +190,7 @@ std::string PopupPage::Cost(int coins)
 
 std::string PopupPage::Tokens(int amount)
 {
-    return fmt::format("{} {}", amount, Message(amount == 1 ? "tokenMess" : "tokensMess"));
+    return fmt::format("{} {}", amount, Message(amount == 1 ? "lowertokenMess" : "lowertokensMess"));
 }
 
 std::string PopupPage::Quoted(std::string_view name)

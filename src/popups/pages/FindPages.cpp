@@ -126,7 +126,7 @@ class SectionBeatenPage : public PopupPage {
         ShowIllustration(KidsPictureName(puzzle), 192, 160);
         StatusLevel(completed / puzzlesPerRank).Y(-62);
         Statistic(0, Message("wordsfoundMess"), fmt::format("{}/{}", Player().GetNumberOfWordsFound(), wordsInAll));
-        Statistic(1, Message("sectionscompletedMess"), fmt::format("{}/{}", completed, KidsSet::sections));
+        Statistic(1, Message("puzzlescompletedMess"), fmt::format("{}/{}", completed, KidsSet::sections));
         PlaceStatistic(0, -136);
         PlaceStatistic(1, -181);
     }

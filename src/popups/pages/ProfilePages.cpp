@@ -100,7 +100,7 @@ class StatisticsPage : public PopupPage {
         else if (set == PuzzleSet::Kids)
             DrawKids();
         else
-            Tally(1, Message("sectionscompletedMess"), Player().GoProgress - 1, QuickSet::levels);
+            Tally(1, Message("levelscompletedMess"), Player().GoProgress - 1, QuickSet::levels);
     }
 
     void DrawMain()
@@ -123,7 +123,7 @@ class StatisticsPage : public PopupPage {
         const int completed = Player().GetNumberOfSectionsCompleted();
         StatusLevel(completed / puzzlesPerLevel);
         Tally(0, Message("wordsfoundMess"), Player().GetNumberOfWordsFound(), KidsSet::words);
-        Tally(1, Message("sectionscompletedMess"), completed, KidsSet::sections);
+        Tally(1, Message("puzzlescompletedMess"), completed, KidsSet::sections);
     }
 
     void Tally(int row, std::string_view label, int count, int total)
