@@ -23,7 +23,8 @@ public:
     bool loadFromResources = false;
     std::string materialResource;
     std::string textAssetResource;
-    bool x2 = false; // the texture has two pixels to a unit
+    bool ignore2xResource = false; // kept with the scene's settings; the loading does not consult it
+    bool x2 = false;               // the texture has two pixels to a unit
 
     void OnEnable() override;
     void OnDisable() override;
@@ -34,7 +35,7 @@ public:
     std::shared_ptr<Texture> texture() const { return material ? material->texture : nullptr; }
 
 protected:
-    // Enables the asset on the texture and the text of that name. Throws when either is missing.
+    // Enables the asset on the texture and the text of that name. Throws a FatalError when either is missing.
     void LoadNamed(std::string_view name);
 
     // The names under which a resource is looked for, best first.
