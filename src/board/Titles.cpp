@@ -123,7 +123,7 @@ void Titles::ChangePuzzleIllustrationTexture(std::string_view texname)
         return; // quick levels have none
 
     fullpicsprite->meshRenderer().material.texture =
-        Engine::comp().resources.LoadTexture(fmt::format("Textures/{}", texname));
+        Engine::comp().resources.LoadExpectedTexture(fmt::format("Textures/{}", texname));
     fullpicsprite->size = illustrationSize;
     fullpicsprite->Initialise();
     fullpicsprite->Object().SetActive(true);

@@ -2,9 +2,16 @@
 
 #include "platform/Log.h"
 
-#include <exception>
+#include <stdexcept>
 
 namespace qorn {
+
+// An error that the game cannot go on after, such as a picture missing from the baked art. Guard lets it through,
+// and the program stops with its sentence and a non-zero status, as it does with no display.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // An error in one hook or task is logged, and the frame goes on.
 template <typename Hook>
@@ -12,6 +19,8 @@ void Guard(std::string_view where, Hook&& hook)
 {
     try {
         hook();
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         LogError("{}: {}", where, error.what());
     }

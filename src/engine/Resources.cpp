@@ -34,6 +34,14 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view name)
     return textures.emplace(name, std::move(texture)).first->second;
 }
 
+std::shared_ptr<Texture> Resources::LoadExpectedTexture(std::string_view name)
+{
+    std::shared_ptr<Texture> texture = LoadTexture(name);
+    if (!texture)
+        LogError("The picture {} is missing from {}", name, folder.string());
+    return texture;
+}
+
 std::optional<AudioClip> Resources::LoadClip(std::string_view name) const
 {
     auto file = Locate(name, ".wav");

@@ -19,6 +19,9 @@ public:
     // NAME.mips or NAME.png. It is loaded once and kept until it is unused and UnloadUnused is called.
     std::shared_ptr<Texture> LoadTexture(std::string_view name);
 
+    // The same for a texture that has no other name to try: one that is missing is logged.
+    std::shared_ptr<Texture> LoadExpectedTexture(std::string_view name);
+
     // NAME.wav.
     std::optional<AudioClip> LoadClip(std::string_view name) const;
 

@@ -1,6 +1,7 @@
 #include "ui/CompoundTexture.h"
 
 #include "engine/Engine.h"
+#include "engine/Guard.h"
 
 namespace qorn {
 
@@ -47,7 +48,8 @@ void CompoundTexture::LoadNamed(std::string_view name)
     materialResource = textAssetResource = name;
     OnEnable();
     if (!material || !textAsset)
-        throw std::runtime_error(fmt::format("The {} of {} is missing", material ? "descriptor" : "texture", name));
+        throw FatalError(fmt::format("The {} of {} is missing from the game's resources.",
+                                     material ? "descriptor" : "texture", name));
 }
 
 std::vector<std::string> CompoundTexture::Candidates(const std::string& resourceName) const

@@ -1,6 +1,7 @@
 #include "ui/TextureAtlas.h"
 
 #include "engine/Engine.h"
+#include "engine/Guard.h"
 
 #include <nlohmann/json.hpp>
 
@@ -79,7 +80,7 @@ const TextureAtlas::SubTexture& TextureAtlas::Require(std::string_view name) con
 {
     if (const SubTexture* picture = GetSubTexture(name))
         return *picture;
-    throw std::runtime_error(fmt::format("The atlas {} has no picture {}", source, name));
+    throw FatalError(fmt::format("The picture {} is missing from the atlas {}.", name, source));
 }
 
 std::string TextureAtlas::SubTexture::ToString() const

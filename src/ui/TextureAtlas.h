@@ -35,7 +35,7 @@ public:
     const SubTexture* GetSubTexture(std::string_view name) const;
     const SubTexture* GetSubTexture(int index) const;
 
-    // Throws, naming the atlas and the picture, when there is none.
+    // Throws a FatalError, naming the atlas and the picture, when there is none: the baked art is incomplete.
     const SubTexture& Require(std::string_view name) const;
 
     std::string ToString() const;

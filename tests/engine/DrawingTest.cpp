@@ -2,8 +2,13 @@
 #include "engine/MeshRenderer.h"
 #include "harness/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace qorn {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class Drawing : public EngineTest {
 protected:
@@ -61,6 +66,17 @@ TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAgain)
     quad.localPosition.x = 1;
     Step(5);
     EXPECT_EQ(graphics.framesDrawn, 2);
+}
+
+// Where a caller tries several names, a miss is no fault; where there is only one, it is logged.
+TEST_F(Drawing, AMissingTextureIsLoggedWhenNoOtherNameCanServe)
+{
+    EXPECT_EQ(engine->resources.LoadTexture("Nothing@2x"), nullptr);
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(engine->resources.LoadExpectedTexture("Textures/Nothing"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Textures/Nothing")));
+    EXPECT_NE(engine->resources.LoadExpectedTexture("White"), nullptr);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 } // namespace

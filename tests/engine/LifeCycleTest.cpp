@@ -1,3 +1,4 @@
+#include "engine/Guard.h"
 #include "harness/EngineTest.h"
 
 namespace qorn {
@@ -84,6 +85,28 @@ TEST_F(LifeCycle, AFailingHookIsLoggedAndTheFrameGoesOn)
     Step();
     EXPECT_EQ(TakeErrors(), (Events{"faulty: broken"}));
     EXPECT_EQ(events.back(), "next update");
+}
+
+Task StopTheGame()
+{
+    co_await NextFrame();
+    throw FatalError("The picture Logo.png is missing from the atlas Atlas.json.");
+}
+
+// Whether from a hook or from a task, it leaves the frame, so that the program can stop with it.
+TEST_F(LifeCycle, AFatalErrorIsNotSwallowed)
+{
+    struct Fatal : Component {
+        void Update() override { throw FatalError("The picture Logo.png is missing from the atlas Atlas.json."); }
+    };
+    const std::function<void()> starts[] = {[this] { Spawn<Fatal>("hook"); },
+                                            [this] { Spawn<Runner>("task").StartTask(StopTheGame()); }};
+    for (const auto& start : starts) {
+        Restart();
+        start();
+        EXPECT_THROW(Step(2), FatalError);
+        EXPECT_TRUE(TakeErrors().empty());
+    }
 }
 
 TEST_F(LifeCycle, LoadingASceneKeepsOnlyWhatWasMarked)

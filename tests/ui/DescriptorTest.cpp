@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/Guard.h"
 #include "ui/NuiCompositeTexture.h"
 
 #include <fstream>
@@ -42,7 +43,7 @@ TEST(TextureAtlas, KeepsOrderAndFindsExactNames)
     EXPECT_EQ(atlas.GetSubTexture(-1), nullptr);
     EXPECT_EQ(atlas.GetSubTexture(3), nullptr);
     EXPECT_THAT([&] { atlas.Require("Up"); },
-                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Test.json"), HasSubstr("Up"))));
+                ThrowsMessage<FatalError>(AllOf(HasSubstr("Test.json"), HasSubstr("Up"))));
 }
 
 TEST(TextureAtlas, NamesTheFileAndThePictureThatAreMalformed)

@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include "engine/Guard.h"
+
 #include <sstream>
 
 namespace qorn {
@@ -42,6 +44,8 @@ void RunScript(Driver& driver, std::istream& script)
     for (int number = 1; std::getline(script, line); ++number) {
         try {
             RunLine(driver, line);
+        } catch (const FatalError&) {
+            throw; // the game's own fault, not the script's
         } catch (const std::exception& error) {
             throw DriveError("line {}: {}: {}", number, line, error.what());
         }

@@ -6,8 +6,8 @@
 namespace qorn {
 
 CanvasOverlay::CanvasOverlay()
-    : Component(Stage::TouchSnapshot), white(Engine::comp().resources.LoadTexture("White")),
-      roundedPanel(Engine::comp().resources.LoadTexture("RoundedPanel")), font(FontSheetAsset::Load("Font"))
+    : Component(Stage::TouchSnapshot), white(Engine::comp().resources.LoadExpectedTexture("White")),
+      roundedPanel(Engine::comp().resources.LoadExpectedTexture("RoundedPanel")), font(FontSheetAsset::Load("Font"))
 {
 }
 
