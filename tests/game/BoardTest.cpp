@@ -252,6 +252,18 @@ TEST_F(BoardTest, ANewPlayerCanNeitherScrollNorPinch)
     EXPECT_EQ(Board().viewMode, Grid::puzzleView);
 }
 
+TEST_F(BoardTest, BeforeTheFirstSectionIsCompleteATapOnTheMapJumpsInOnItAndOpensNothing)
+{
+    StartFirstSection();
+    Board().SetMapMode();
+    Run("wait 1");
+    driver.Tap(IconPixel(MainSet::shape.PlaceOf(first + 20)));
+    EXPECT_GT(Board().zoom.mapzoomMode, 0.5f); // and glides out again
+    Run("wait 1");
+    EXPECT_EQ(Board().window.Corner(), MainSet::shape.Origin(first));
+    EXPECT_FALSE(Titles::comp().IsBoxShowing());
+}
+
 TEST_F(BoardTest, NamesAreHuntedFromTheWordBoxUntilTheMapIsShown)
 {
     StartOnMap(OpenEverything);

@@ -73,7 +73,7 @@ void SetHudAndBackKey(bool onMap)
     ShowPauseButton(onMap);
 }
 
-// Until the first section is complete, any tap picks that.
+// Until the first section is complete, any tap lands on that.
 std::optional<GridCell> ForcedPick()
 {
     constexpr int firstKidsPuzzleForSale = 3;
@@ -220,8 +220,13 @@ void Grid::TapMap(GridCell icon)
         return;
 
     Sfx::Play("select");
-    icon = ForcedPick().value_or(icon);
     bool changed = !Titles::comp().IsBoxShowing() || icon != CurrentIcon();
+    if (const std::optional<GridCell> forced = ForcedPick()) {
+        // Until the first section is complete, a tap only jumps in on it, and opens no title box.
+        icon = *forced;
+        zoom.mapzoomMode = 1;
+        changed = false;
+    }
     if (lessons.doingTutorial) {
         constexpr GridCell newlyOpened = MainSet::shape.PlaceOf(Lesson::secondSection);
         if (std::exchange(icon, newlyOpened) == newlyOpened)
