@@ -75,9 +75,13 @@ void Touch_gestures::Zoom(float spread, float dt)
 {
     if (std::abs(spread) <= leastSpread)
         return;
-    if (spread > 0 ? zoomDistance > zoomNearLimit : zoomDistance < zoomFarLimit)
-        zoomSpeed += zoomScreenToWorldRatio * dt * spread * (1 + distWeight);
-    if (spread < 0)
+    // Apart, the eye closes in as far as the near limit; together, it backs off as far as the far limit, and until
+    // there it is a pinch.
+    const bool pinch = spread < 0;
+    if (pinch ? zoomDistance >= zoomFarLimit : zoomDistance <= zoomNearLimit)
+        return;
+    zoomSpeed += zoomScreenToWorldRatio * dt * spread * (1 + distWeight);
+    if (pinch)
         Pinched(*this);
 }
 

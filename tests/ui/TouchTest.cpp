@@ -189,9 +189,10 @@ TEST_F(Touches, ASliderIsDraggedByItsThumb)
     }
 }
 
-TEST_F(Touches, EveryPinchInwardsIsReported)
+TEST_F(Touches, APinchInwardsIsReportedWithinTheFarLimit)
 {
-    Note(Spawn<Touch_gestures>("gestures").Pinched, "pinched");
+    Touch_gestures& gestures = Spawn<Touch_gestures>("gestures");
+    Note(gestures.Pinched, "pinched");
     const auto gesture = [this](float inwards, TouchPhase otherFinger) {
         const Vec2 step{inwards, 0};
         window.next.touches = {{0, Began, {200, 500}}, {1, Began, {800, 500}}};
@@ -203,9 +204,20 @@ TEST_F(Touches, EveryPinchInwardsIsReported)
     EXPECT_EQ(gesture(-50, Moved), "");
     EXPECT_EQ(gesture(4, Moved), "");
     EXPECT_EQ(gesture(50, Stationary), "");
-    for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(gesture(100, Moved), "pinched ");
-    EXPECT_GT(Touch_gestures::comp().zoomDistance, Touch_gestures::comp().zoomFarLimit);
+
+    // Pinches back to back, with no rest between, push the distance out past the far limit, and then go unheard.
+    int heard = 0;
+    while (heard < 200 && gesture(100, Moved) == "pinched ")
+        ++heard;
+    EXPECT_GT(heard, 1);
+    EXPECT_GE(gestures.zoomDistance, gestures.zoomFarLimit);
+    EXPECT_EQ(gesture(100, Moved), "");
+
+    // Left alone, it springs back within the limit, and is heard again.
+    window.next.touches = {};
+    Step(120);
+    EXPECT_LT(gestures.zoomDistance, gestures.zoomFarLimit);
+    EXPECT_EQ(gesture(100, Moved), "pinched ");
 }
 
 } // namespace
