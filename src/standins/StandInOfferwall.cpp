@@ -9,7 +9,6 @@ namespace {
 using Outcome = AdvertBehaviour::Outcome;
 
 constexpr const char* currency = "Tokens";
-constexpr std::string_view balanceKey = "StandInOfferwall.Balance";
 
 } // namespace
 

@@ -25,6 +25,8 @@ public:
     std::optional<bool> subjectToGdpr;
     std::string userConsent;
 
+    // The network's side of the balance, which lasts while the game is closed.
+    static constexpr std::string_view balanceKey = "StandInOfferwall.Balance";
     static int HeldBalance();
 
     bool IsStandIn() const override { return true; }

@@ -251,5 +251,24 @@ TEST_F(AdvertsTest, QuittingDuringAnOfferwallSpendDoesNotSwallowTheNextOffer)
     EXPECT_EQ(Player().Tokens, tokens + 14);
 }
 
+TEST_F(AdvertsTest, WhatIsEarnedAfterASpendThatWentThroughUnheardIsPaid)
+{
+    UseSettings(R"({"offerwall": {"offer": 7, "delaySeconds": 0.5}})");
+    Launch({"TapjoyOn"});
+    const int tokens = Player().Tokens;
+    ASSERT_TRUE(driver.WaitUntil([] { return Find("Placeholder offerwall").has_value(); }, 20));
+    Run("press offerwallEarn");
+    ASSERT_TRUE(driver.WaitUntil([] { return TJManager::system().isSpendingCurrency; }, 20));
+    ASSERT_EQ(Player().Tokens, tokens + 7);
+
+    driver.Restart();
+    Data::comp().downloaded = &config;
+    ASSERT_EQ(StandInOfferwall::HeldBalance(), 0) << "the spend went through";
+    Prefs().SetInt(StandInOfferwall::balanceKey, 4); // earned on the network's side while the game was closed
+    Run("wait 4");
+    EXPECT_EQ(Player().Tokens, tokens + 11);
+    EXPECT_EQ(StandInOfferwall::HeldBalance(), 0);
+}
+
 } // namespace
 } // namespace qorn
