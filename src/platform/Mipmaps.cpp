@@ -11,8 +11,11 @@
 namespace qorn {
 namespace {
 
-constexpr std::size_t bytesPerPixel = 4;
+using Channels = Mipmaps::Channels;
+
+constexpr std::size_t rgbaBytes = 4;
 constexpr int longestSide = 16384;
+constexpr std::uint8_t opaque = 255;
 
 // In the byte order of the machine that built the game.
 struct Header {
@@ -21,18 +24,20 @@ struct Header {
     std::uint32_t mark = expectedMark;
     PixelSize size;
     int levels = 0;
+    Channels channels = Channels::Rgba;
 
     bool IsSound() const
     {
         return mark == expectedMark && levels > 0 && levels <= Mipmaps::mostLevels &&
-               std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= longestSide;
+               (channels == Channels::Rgba || channels == Channels::Alpha) && std::min(size.width, size.height) > 0 &&
+               std::max(size.width, size.height) <= longestSide;
+    }
+
+    std::size_t BytesIn(PixelSize level) const
+    {
+        return static_cast<std::size_t>(channels) * level.width * level.height;
     }
 };
-
-std::size_t BytesIn(PixelSize size)
-{
-    return bytesPerPixel * size.width * size.height;
-}
 
 std::vector<PixelSize> LevelSizes(const Header& header)
 {
@@ -46,21 +51,33 @@ std::size_t TotalBytes(const Header& header)
 {
     std::size_t total = sizeof header;
     for (const PixelSize size : LevelSizes(header))
-        total += BytesIn(size);
+        total += header.BytesIn(size);
     return total;
 }
 
 void Premultiply(const Image& image, std::uint8_t* to)
 {
-    for (std::size_t i = 0; i < image.pixels.size(); i += bytesPerPixel) {
+    for (std::size_t i = 0; i < image.pixels.size(); i += rgbaBytes) {
         const unsigned alpha = to[i + 3] = image.pixels[i + 3];
         for (std::size_t channel = 0; channel < 3; ++channel)
             to[i + channel] = static_cast<std::uint8_t>((image.pixels[i + channel] * alpha + 127) / 255);
     }
 }
 
+// Premultiplied, a white pixel has all four channels equal to its alpha, so that one stands for them all.
+bool TakeAlpha(const Image& image, std::uint8_t* to)
+{
+    for (std::size_t i = 0; i < image.pixels.size(); i += rgbaBytes) {
+        const std::uint8_t* pixel = &image.pixels[i];
+        if (pixel[3] != 0 && (pixel[0] != opaque || pixel[1] != opaque || pixel[2] != opaque))
+            return false;
+        *to++ = pixel[3];
+    }
+    return true;
+}
+
 // A software driver takes many times longer over this.
-void Halve(const std::uint8_t* pixels, PixelSize size, std::uint8_t* to, PixelSize half)
+void Halve(const std::uint8_t* pixels, PixelSize size, std::uint8_t* to, PixelSize half, std::size_t bytesPerPixel)
 {
     const std::size_t row = size.width * bytesPerPixel;
     const std::size_t right = size.width > 1 ? bytesPerPixel : 0;
@@ -75,20 +92,23 @@ void Halve(const std::uint8_t* pixels, PixelSize size, std::uint8_t* to, PixelSi
 
 } // namespace
 
-std::optional<Mipmaps> Mipmaps::From(const Image& image, int levels)
+std::optional<Mipmaps> Mipmaps::From(const Image& image, int levels, Channels channels)
 {
-    const Header header{.size = image.size, .levels = levels};
-    if (!header.IsSound() || image.pixels.size() != BytesIn(image.size))
+    const Header header{.size = image.size, .levels = levels, .channels = channels};
+    if (!header.IsSound() || image.pixels.size() != rgbaBytes * image.size.width * image.size.height)
         return std::nullopt;
 
     const auto memory = std::make_shared<std::string>(TotalBytes(header), '\0');
     std::memcpy(memory->data(), &header, sizeof header);
     auto* level = reinterpret_cast<std::uint8_t*>(memory->data()) + sizeof header;
-    Premultiply(image, level);
+    if (channels == Channels::Rgba)
+        Premultiply(image, level);
+    else if (!TakeAlpha(image, level))
+        return std::nullopt;
     const std::vector<PixelSize> sizes = LevelSizes(header);
     for (std::size_t i = 1; i < sizes.size(); ++i) {
-        std::uint8_t* next = level + BytesIn(sizes[i - 1]);
-        Halve(level, sizes[i - 1], next, sizes[i]);
+        std::uint8_t* next = level + header.BytesIn(sizes[i - 1]);
+        Halve(level, sizes[i - 1], next, sizes[i], static_cast<std::size_t>(channels));
         level = next;
     }
     return Parse(*memory, memory);
@@ -118,12 +138,13 @@ std::optional<Mipmaps> Mipmaps::Parse(std::string_view bytes, std::shared_ptr<co
         return std::nullopt;
 
     Mipmaps mipmaps;
+    mipmaps.channels = header.channels;
     mipmaps.bytes = bytes;
     mipmaps.memory = std::move(memory);
     const auto* pixels = reinterpret_cast<const std::uint8_t*>(bytes.data()) + sizeof header;
     for (const PixelSize size : LevelSizes(header)) {
         mipmaps.levels.push_back({size, pixels});
-        pixels += BytesIn(size);
+        pixels += header.BytesIn(size);
     }
     return mipmaps;
 }

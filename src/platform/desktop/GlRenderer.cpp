@@ -134,9 +134,16 @@ void GlTexture::Upload() const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
 
+    // Alpha alone stands for premultiplied white, so it is read into every channel.
+    const bool alpha = mipmaps->Kind() == Mipmaps::Channels::Alpha;
+    if (alpha)
+        for (const GLenum swizzle :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, swizzle, GL_RED);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int level = 0; const auto& [levelSize, pixels] : mipmaps->Levels())
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, levelSize.width, levelSize.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels);
+        glTexImage2D(GL_TEXTURE_2D, level++, alpha ? GL_R8 : GL_RGBA8, levelSize.width, levelSize.height, 0,
+                     alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 GlRenderer::GlRenderer()

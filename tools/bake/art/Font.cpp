@@ -129,7 +129,7 @@ void BakeFont(const std::filesystem::path& typeface, const std::filesystem::path
     for (std::size_t i = 0; i < glyphs.size(); ++i)
         sheet.Paste(glyphs[i].image, packing.corners[i]);
     sheet.Save(outputFolder / "Font.png");
-    sheet.SaveMipmaps(outputFolder / "Font.mips");
+    sheet.SaveMipmaps(outputFolder / "Font.mips", Mipmaps::Channels::Alpha); // the glyphs are white
     WriteFile(outputFolder / "Font.fnt", Describe(face, glyphs, packing));
 }
 

@@ -1,6 +1,8 @@
 // A picture in memory that cairo can draw on, and the few things that the bakers do with one.
 #pragma once
 
+#include "platform/Mipmaps.h"
+
 #include <cairo.h>
 
 #include <cstdint>
@@ -51,7 +53,7 @@ public:
     void Save(const std::filesystem::path& file) const;
 
     // The form that the game hands to the graphics device as it stands.
-    void SaveMipmaps(const std::filesystem::path& file) const;
+    void SaveMipmaps(const std::filesystem::path& file, Mipmaps::Channels channels = Mipmaps::Channels::Rgba) const;
 
 private:
     Size extent;
