@@ -3,6 +3,7 @@
 #include "board/SocialPages.h"
 #include "drive/Controls.h"
 #include "harness/Tables.h"
+#include "puzzle/WordListing.h"
 #include "support/ConfigHandler.h"
 
 namespace qorn {
@@ -264,10 +265,20 @@ TEST_F(BoardTest, BeforeTheFirstSectionIsCompleteATapOnTheMapJumpsInOnItAndOpens
     EXPECT_FALSE(Titles::comp().IsBoxShowing());
 }
 
+// The first section, or the next whose window shows a name.
+int SectionShowingAName()
+{
+    std::vector<ListedEntry> names;
+    int section = MainSet::firstSection;
+    for (; names.empty(); ++section)
+        ListNames(TextDataCreator::comp().mainPuzzle(), MainSet::shape.Origin(section), names);
+    return section - 1;
+}
+
 TEST_F(BoardTest, NamesAreHuntedFromTheWordBoxUntilTheMapIsShown)
 {
     StartOnMap(OpenEverything);
-    PlaySection(first);
+    PlaySection(SectionShowingAName());
     Run("press wordbox\nwait 0.1");
     ASSERT_FALSE(List().empty());
     EXPECT_TRUE(Board().bars.InUse().empty());
