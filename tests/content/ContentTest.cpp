@@ -132,9 +132,9 @@ TEST(Validator, FindsFaultsInKidsAndQuickPuzzles)
     QuickPuzzles quick;
     quick.Add({"Farm", {{"GOAT", {{0, 0}, {3, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 4,
               "GOAT"
-              "HENQ"
-              "QNEH"
-              "QQQQ");
+              "HENX"
+              "XNEH"
+              "XXXX");
     EXPECT_THAT(Validate(quick, ShippedStandards()),
                 testing::ElementsAre(HasSubstr("HEN stands twice"), HasSubstr("not shortest first")));
 }
