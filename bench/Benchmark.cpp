@@ -154,15 +154,17 @@ void MeasureWindow()
     }
     Row("First frame of a bare window, median", Percentile(bare, 50), "ms");
     Row("First frame of the start menu, median", Percentile(game, 50), "ms");
-    Row("  against the bare window", Percentile(game, 50) / Percentile(bare, 50), "x", 1.5);
+    Row("  against the bare window", Percentile(game, 50) / Percentile(bare, 50), "x", 1.3);
 
     const double bareMemory = Launch("qorn-bench-bare").at(1);
     const Figures rest = Launch("qorn-bench-game", save + " rest");
     Row("Resident memory of a bare window", bareMemory, "MiB");
     Row("Resident memory on the board", rest.at(2), "MiB");
-    Row("  above the bare window", rest.at(2) - bareMemory, "MiB", 64);
+    Row("  above the bare window", rest.at(2) - bareMemory, "MiB", 48);
     Row("Share of one core, resting on the board", rest.at(1) * 100, "%", 5);
     Row("Share of one core, minimised", rest.at(3) * 100, "%", 1);
+    Row("Resident memory once every popup page has been shown", rest.at(4), "MiB");
+    Row("  above the bare window", rest.at(4) - bareMemory, "MiB", 64);
 }
 
 void MeasureFrames()

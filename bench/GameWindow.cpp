@@ -1,10 +1,13 @@
 // The game in its real window, put together as build/qorn does it. It reports its first frame of the start menu;
-// given "rest", it goes on to the board and reports what resting there costs, shown and minimised.
+// given "rest", it goes on to the board and reports what resting there costs, shown and minimised, and then the
+// memory once every popup page has been shown.
 //
 //     qorn-bench-game DATA-FOLDER [rest]
 #include "Probe.h"
 #include "app/App.h"
 #include "platform/desktop/Desktop.h"
+#include "popups/Popup.h"
+#include "popups/PopupKind.h"
 #include "shell/Example.h"
 #include "ui/Inspection.h"
 
@@ -58,10 +61,29 @@ void Click(std::string_view id)
     }
 }
 
-void Minimise()
+void Tell(Uint8 windowEvent)
 {
-    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = windowEvent}};
     SDL_PushEvent(&event);
+}
+
+// Each kind of popup that has a page, shown over the board for a moment; a page of the pause menu over that menu.
+void ShowEveryPage(Game& game)
+{
+    constexpr double shown = 0.1;
+    Popup& popup = Popup::comp();
+    for (const PopupKind& kind : PopupKind::All()) {
+        if (!popup.HasPage(kind.id))
+            continue;
+        const bool page = kind.shownAs == PopupKind::ShownAs::Page;
+        popup.Open(page ? popupid::MAIN_GAME_PAUSE : kind.id, page);
+        game.Step();
+        if (page)
+            popup.Push(kind.id);
+        game.Play(shown);
+        popup.DismissNow(PuzzleClock::Stopped);
+        game.Play(shown);
+    }
 }
 
 void Rest(Game& game)
@@ -73,9 +95,13 @@ void Rest(Game& game)
         throw std::runtime_error("the game did not leave the start menu");
     Report(game.Play(10));
     Report(ResidentMebibytes());
-    Minimise();
+    Tell(SDL_WINDOWEVENT_MINIMIZED);
     game.Play(1);
     Report(game.Play(5));
+    Tell(SDL_WINDOWEVENT_RESTORED);
+    game.Play(1);
+    ShowEveryPage(game);
+    Report(ResidentMebibytes());
 }
 
 } // namespace
