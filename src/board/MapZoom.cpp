@@ -32,9 +32,15 @@ void MapZoom::Fit(int iconsAcross)
     mapzoomMode = mapzoomModeAim = (scale - 1) / MapLayout::growth;
 }
 
+void MapZoom::SetShownWidth(float width)
+{
+    margin = std::max((width - MapLayout::size) / 2, 0.0f);
+}
+
 void MapZoom::PanBy(Vec2 moved)
 {
-    panAim = {std::clamp(panAim.x + moved.x, -overhang, 0.0f), std::clamp(panAim.y + moved.y, 0.0f, overhang)};
+    panAim = {std::clamp(panAim.x + moved.x, margin - overhang, -margin),
+              std::clamp(panAim.y + moved.y, 0.0f, overhang)};
     mapzoomModeTimer = patienceSeconds;
 }
 
@@ -55,7 +61,8 @@ void MapZoom::Advance(float seconds, GridCell focus)
     }
     mapzoomMode = Approach(mapzoomMode, mapzoomModeAim, zoomPerSecond * seconds);
     const Vec2 shareOfMap = InCells(focus) / (MainSet::sectionsAcross - 1);
-    pan = panAim = shareOfMap * Vec2{-overhang, overhang} * mapzoomMode;
+    const Vec2 reach{2 * margin - overhang, overhang};
+    pan = panAim = (shareOfMap * reach - Vec2{margin, 0}) * mapzoomMode;
 }
 
 } // namespace qorn

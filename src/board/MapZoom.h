@@ -20,6 +20,9 @@ public:
     // Holds it at the zoom at which a smaller map fills the board.
     void Fit(int iconsAcross);
 
+    // On a screen wider than the map, the zoomed map pans less far, so that each of its ends can meet the screen's.
+    void SetShownWidth(float width);
+
     void PanBy(Vec2 moved);
     void CountDown(float seconds);
 
@@ -28,6 +31,7 @@ public:
 
 private:
     Vec2 panAim;
+    float margin = 0; // at each side, between the whole map and the edge of the board
 };
 
 } // namespace qorn

@@ -385,7 +385,21 @@ TEST_P(BoardAspectTest, TheZoomedMapFillsTheWidthAndTheBoardHidesItsSpareColumn)
     EXPECT_LT(IconPixel({0, 0}).x, 0);
     EXPECT_GT(IconPixel({MainSet::sectionsAcross - 1, 0}).x, screenWidth);
 
-    Run("press titleboxtickButton\nwait 1");
+    // Panned as far as it goes, either end of the map meets that side of the screen.
+    Run("press titleboxxButton\nwait 0.5");
+    const Vec2 middle = Board().BoardPixels().Centre();
+    const float halfStep = (IconPixel({1, 0}).x - IconPixel({0, 0}).x) / 2;
+    for (const float way : {-1.0f, 1.0f}) {
+        for (int drag = 0; drag < 4; ++drag)
+            driver.Drag(middle, middle + Vec2{way * 300, 0});
+        Run("wait 1.5");
+        const float end = way < 0 ? IconPixel({MainSet::sectionsAcross - 1, 0}).x + halfStep - screenWidth
+                                  : IconPixel({0, 0}).x - halfStep;
+        EXPECT_NEAR(end, 0, 2) << (way < 0 ? "right" : "left");
+    }
+
+    Run("wait 6");
+    PlaySection(first + 1);
     const float halfCell = (LetterPixel({1, 0}).x - LetterPixel({0, 0}).x) / 2;
     EXPECT_GE(LetterPixel({0, 0}).x - halfCell, Board().BoardPixels().x - 1);
     EXPECT_GE(LetterPixel({MainSet::sectionSide, 0}).x - halfCell, Board().BoardPixels().Max().x - 1);

@@ -12,6 +12,7 @@
 #include "shell/AndroidQuit.h"
 #include "shell/Example.h"
 #include "shell/RateThisApp.h"
+#include "shell/Renderers.h"
 #include "shell/Sfx.h"
 #include "shell/hud/Info.h"
 #include "shell/lessons/Tutorials.h"
@@ -198,6 +199,8 @@ void Grid::AnimateZoom(float dt)
         return zoom.Fit(KidsSet::sectionsAcross);
     if (!Tutorials::comp().IsShowing() && !Titles::comp().IsBoxShowing())
         zoom.CountDown(dt);
+    const Camera& camera = Renderers::comp().gridCamera.camera;
+    zoom.SetShownWidth(camera.ViewSize().x / camera.viewport.width); // as wide as the screen, as on the map
     zoom.Advance(dt, CurrentIcon());
 }
 
