@@ -2,6 +2,7 @@
 #include "board/Grid.h"
 #include "game/PopupTest.h"
 #include "harness/Tables.h"
+#include "progress/Calendar.h"
 #include "progress/Exchange.h"
 #include "puzzle/TextDataCreator.h"
 #include "shell/glue/ServiceGlue.h"
@@ -150,6 +151,37 @@ TEST_F(StorePagesTest, ASaleEndsAtItsLastSecondWithoutARestart)
     const int before = Player().Coins;
     Run("press storeboxButton2\nwait 0.5\npress storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_COINS_SUCCESS\"");
     EXPECT_EQ(Player().Coins, before + normal);
+}
+
+// The pause menu's store entry tells of a sale or an offer, and is up while it ends.
+TEST_F(StorePagesTest, ThePauseMenuDropsItsStickerWhenASaleOrAnOfferEnds)
+{
+    const struct {
+        const char* sticker;
+        void (*start)();
+    } cases[] = {{"saleMess",
+                  [] {
+                      Player().CoinsOnSale = true;
+                      Player().SaleEndDate = 20270131;
+                  }},
+                 {"specialofferMess", [] {
+                      StartOffer();
+                      Player().SpecialOfferTimeStamp = Calendar::TimeStamp(LocalNow()) + 2;
+                  }}};
+    for (const auto& [sticker, start] : cases) {
+        SCOPED_TRACE(sticker);
+        Run("clock 2027-01-31T23:59:58\nwait 0.1");
+        ASSERT_TRUE(LeaveAll());
+        start();
+        std::string caption = Message(sticker);
+        std::ranges::replace(caption, ' ', '\n'); // a sticker's words are one to a line
+        Visit(MAIN_GAME_PAUSE);
+        EXPECT_THAT(Texts(), Contains(caption));
+        Run("wait 3");
+        ASSERT_FALSE(Player().IsSaleRunning() || Player().IsSpecialOfferRunning());
+        EXPECT_THAT(Texts(), Not(Contains(caption)));
+        ASSERT_TRUE(LeaveAll());
+    }
 }
 
 TEST_F(StorePagesTest, ARestoreIsRefusedHereButGrantsWhatAStoreReturns)

@@ -113,6 +113,13 @@ private:
             Sticker(ui.saleLabel[0], Message("saleMess")).Y(y);
     }
 
+    // A sale or an offer may end while the menu is up.
+    void Wait() override
+    {
+        if (!Player().IsSpecialOfferRunning() && !Player().IsSaleRunning())
+            Hide(ui.saleLabel[0].control);
+    }
+
     void Press(int button) override
     {
         if (button == MoreGames && AndroidUtils::comp().isAmazonBuild)
