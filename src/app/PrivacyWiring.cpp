@@ -78,7 +78,7 @@ Task PrivacyInit()
 
 void WireConsent(PrivacyFlow& flow)
 {
-    flow.Listen(Example::comp().onStarted, [&flow] { flow.StartTask(PrivacyInit()); });
+    flow.Listen(Example::comp().onSplashRemoved, [&flow] { flow.StartTask(PrivacyInit()); });
 
     MenuOutlets& menus = Popup::comp().outlets;
     flow.Listen(menus.onPrivacyPolicyWanted, [&flow] { flow.ShowPrivacyPolicy(); });

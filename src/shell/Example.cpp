@@ -35,6 +35,7 @@ void Example::Start()
     onStarted();
     Splash::Destroy();
     Player().AdvancePromoOrSocial();
+    onSplashRemoved();
     ready = true;
 }
 

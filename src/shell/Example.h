@@ -23,6 +23,8 @@ class Example : public Component, public Single<Example> {
 public:
     // The record is loaded and the screens are built: the outside services may begin.
     Signal<> onStarted;
+    // Then the splash has gone, and last of all the privacy flow is begun.
+    Signal<> onSplashRemoved;
 
     // Shows the offerwall's placement of that name, and tells whether it was available.
     std::function<bool(std::string_view name)> showPlacement = [](std::string_view) { return false; };
