@@ -13,11 +13,6 @@ SPRITE& SpriteBatch::CreateSprite(const Quad& positions, const Quad& uvs, Colour
         std::make_unique<SPRITE>(nextSpriteId++, priority, positions, uvs, colour, depth, hidden));
 }
 
-SPRITE& SpriteBatch::CreateSprite(const Rect& rect, float depth, int priority, const Rect& uvRect, Colour colour)
-{
-    return CreateSprite(QuadOf(rect), QuadOf(uvRect), colour, depth, priority);
-}
-
 void SpriteBatch::DestroySprite(const SPRITE& sprite)
 {
     std::erase_if(sprites, [&sprite](const auto& owned) { return owned.get() == &sprite; });

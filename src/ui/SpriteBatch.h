@@ -14,11 +14,9 @@ public:
     // Whether a new sprite takes its place in the list by priority, lowest first, or simply goes last.
     bool sortingEnabled = true;
 
-    // The sprite stays where it is until it is destroyed.
+    // The sprite stays where it is until it is destroyed. SpriteBatchExtensions has shorter forms.
     SPRITE& CreateSprite(const Quad& positions, const Quad& uvs, Colour colour, float depth, int priority = 0,
                          bool hidden = false);
-    SPRITE& CreateSprite(const Rect& rect, float depth, int priority = 0, const Rect& uvRect = {0, 0, 1, 1},
-                         Colour colour = Colours::white);
     void DestroySprite(const SPRITE& sprite);
 
     // Changes to sprites reach the mesh only after this.

@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "ui/Inspection.h"
+#include "ui/SpriteBatchExtensions.h"
 #include "ui/SpriteExample.h"
 
 namespace qorn {
@@ -93,6 +94,47 @@ TEST_F(Drawing, OneCallDrawsTheVisibleQuadsByDepthThenAge)
     made[3]->Object().Destroy();
     Step(2);
     EXPECT_THAT(LeftEdges(pictures), ElementsAre(2, 0));
+}
+
+TEST_F(Drawing, EveryShortFormOfASpriteMakesTheSameCorners)
+{
+    using namespace SpriteBatchExtensions;
+    SpriteBatch& batch = pictures->spriteBatch();
+    const Quad corners{{{10, 20}, {10, 60}, {40, 60}, {40, 20}}};
+    const Rect rect{10, 20, 30, 40};
+    const Vec2 centre{25, 40};
+    const Vec2 size{30, 40};
+    const Quad part{{{0.25f, 0.5f}, {0.25f, 1}, {0.5f, 1}, {0.5f, 0.5f}}};
+    const Rect partRect{0.25f, 0.5f, 0.25f, 0.5f};
+    const Vec2 minUV{0.25f, 0.5f};
+    const Vec2 maxUV{0.5f, 1};
+    const Quad whole{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    const Colour tint = Colours::red;
+
+    struct Made {
+        const SPRITE& sprite;
+        const Quad& uvs;
+        Colour colour;
+    };
+    const Made made[] = {
+        {CreateSprite(batch, corners, part, tint, 1, 0), part, tint},
+        {CreateSprite(batch, corners, partRect, tint, 1, 0), part, tint},
+        {CreateSprite(batch, rect, partRect, tint, 1, 0), part, tint},
+        {CreateSprite(batch, corners, minUV, maxUV, tint, 1, 0), part, tint},
+        {CreateSprite(batch, rect, partRect, 1, 0), part, Colours::white},
+        {CreateSprite(batch, rect, minUV, maxUV, 1, 0), part, Colours::white},
+        {CreateSprite(batch, centre, size, partRect, 1, 0), part, Colours::white},
+        {CreateSprite(batch, centre, size, minUV, maxUV, 1, 0), part, Colours::white},
+        {CreateSprite(batch, rect, 1, 0), whole, Colours::white},
+        {CreateSprite(batch, centre, size, 1, 0), whole, Colours::white},
+    };
+    for (std::size_t form = 0; form < std::size(made); ++form) {
+        const auto& [sprite, uvs, colour] = made[form];
+        EXPECT_EQ(sprite.positions(), corners) << form;
+        EXPECT_EQ(sprite.uvs(), uvs) << form;
+        EXPECT_EQ(sprite.colour(), colour) << form;
+        EXPECT_FALSE(sprite.hidden()) << form;
+    }
 }
 
 TEST_F(Drawing, WhatTheGameChangesIsDrawnInTheSameFrame)
