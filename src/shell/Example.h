@@ -39,6 +39,11 @@ public:
     bool allowRegenUpdateFlag = false; // tokens regenerate; sales and daily rewards are looked for
     bool moreInformationFlag = false;  // the help button opens one article, not the whole desk
     float advertTime = 0;              // seconds until the next advert may show
+    bool mapFromMenuFlag = true;       // kept for the record; nothing reads it
+
+    // The names of the spaces that the adverts are shown in.
+    static constexpr std::string_view bottomBannerAdSpace = "QORN Android Banner Bottom";
+    static constexpr std::string_view fullscreenAdSpace = "QORN Android Rewards";
 
     TimeTrial TTStatus = TimeTrial::None;
     int TTTime = 0;                        // seconds left
