@@ -1,5 +1,6 @@
 #include "SupportTest.h"
 #include "platform/Files.h"
+#include "support/Assets.h"
 #include "support/ConfigHandler.h"
 #include "support/Data.h"
 #include "support/TextHandler.h"
@@ -26,6 +27,25 @@ TEST(Text, BrokenUtf8CostsOnlyItsOwnBytes)
 {
     EXPECT_EQ(DecodeUtf8("a£€😀"), U"a£€😀");
     EXPECT_EQ(DecodeUtf8("\xC3z\xC0\x80\xED\xA0\x80\xE2\x82"), U"\uFFFDz" + std::u32string(7, replacementCharacter));
+}
+
+TEST(Text, AListFindsATextByItsWholeNameAlone)
+{
+    // Each pair shares its hash under the usual string hashes that multiply by 31 or by 33, or differs only in case;
+    // the first of each pair comes first, so that a match by hash would hand it out for the second.
+    const DataListAsset list{"list",
+                             {{"levelAa", "Aa"},
+                              {"levelAb", "Ab"},
+                              {"Config", "Config"},
+                              {"levelBB", "BB"},
+                              {"levelBA", "BA"},
+                              {"config", "config"}}};
+    for (const TextAsset& wanted : list.textAssets) {
+        const TextAsset* found = list.GetTextAsset(wanted.name);
+        ASSERT_NE(found, nullptr) << wanted.name;
+        EXPECT_EQ(found->text, wanted.text);
+    }
+    EXPECT_EQ(list.GetTextAsset("levelCC"), nullptr);
 }
 
 TEST_F(Tables, ConfigurationReadsOnlyWholeIntegers)
