@@ -1,4 +1,5 @@
 #include "board/Grid.h"
+#include "board/Titles.h"
 #include "board/Words.h"
 #include "drive/Controls.h"
 #include "game/GameTest.h"
@@ -127,6 +128,30 @@ TEST_F(Shell, TheColumnStartsOnlyALevelThatHasBeenReachedAndNotByADrag)
     EXPECT_EQ(Game().gameStatus, PLAYING_GAME);
     EXPECT_EQ(PlayMode::comp().Current(), PuzzleSet::Quick);
     EXPECT_EQ(Grid::comp().CurrentSection(), 38);
+}
+
+TEST_F(Shell, AQuickLevelLoadsNoIllustration)
+{
+    // The first has a kids puzzle of its number, whose picture it could show; the other is past the last of them.
+    for (const int level : {1, 150}) {
+        Player().SetGoProgress(level);
+        Run("press goMenuButton\nwait 5");
+        FrontEnd::comp().StartAGoPuzzle(level);
+        Run("wait 2.5");
+        ASSERT_EQ(PlayMode::comp().Current(), PuzzleSet::Quick);
+        ASSERT_EQ(Grid::comp().CurrentSection(), level - 1);
+
+        const std::vector words = Words::comp().wordList;
+        for (const ListedWord& word : words)
+            DragAcross(word);
+        Run("wait 1");
+        EXPECT_TRUE(Popup::comp().IsShowing(popupid::THEMED_SECTION_BEATEN));
+        const KestruneSprite& illustration = *Titles::comp().fullpicsprite;
+        EXPECT_FALSE(illustration.Object().IsActive()) << level;
+        EXPECT_EQ(illustration.meshRenderer().material.texture, nullptr) << level;
+        Run("restart");
+        Settle();
+    }
 }
 
 TEST_F(Shell, TheOtherModesCannotBeChosenWhileTheColumnOpens)
