@@ -1,4 +1,5 @@
 #include "game/BoardTest.h"
+#include "board/Selection.h"
 
 #include "board/SocialPages.h"
 #include "drive/Controls.h"
@@ -124,6 +125,60 @@ TEST_F(BoardTest, OnceEverySectionIsDoneASecretWordRemindsOfTheRestUntilTheLast)
 
     EXPECT_THAT(find(unfound[0]), testing::ElementsAre(popupid::SECRET_WORD_FOUND, popupid::ALL_STANDARD_WORDS_FOUND));
     EXPECT_THAT(find(unfound[1]), testing::ElementsAre(popupid::SECRET_WORD_FOUND, popupid::ALL_SECRET_WORDS_FOUND));
+}
+
+// Two listed words of a section that share an end, and a cell for a second tap whose lines to its neighbours offer
+// both of them.
+struct TwoWordsOneTap {
+    int section = 0;
+    GridCell first;
+    GridCell second;
+};
+
+std::optional<TwoWordsOneTap> FindTwoWordsOneTap()
+{
+    const TextDataCreator& store = TextDataCreator::comp();
+    const auto offers = [](GridCell first, GridCell second, const Placement& word) {
+        Selection selection;
+        selection.Press(first);
+        selection.Lift();
+        selection.Press(second);
+        const Selection::Candidates lines = selection.PossibleWords();
+        return std::find(lines.begin(), lines.end(), word) != lines.end();
+    };
+    for (int section = 0; section < MainSet::sections; ++section) {
+        std::vector<Placement> ends; // each word both ways round
+        for (int word = 0; word < store.getNumWords(section); ++word) {
+            const Placement place = store.Word(section, word).place;
+            ends.insert(ends.end(), {place, {place.end, place.start}});
+        }
+        for (std::size_t a = 0; a < ends.size(); ++a) {
+            for (std::size_t b = a + 2 - a % 2; b < ends.size(); ++b) {
+                if (ends[a].start != ends[b].start)
+                    continue;
+                for (int x = 0; x < MainSet::sectionSide; ++x)
+                    for (int y = 0; y < MainSet::sectionSide; ++y)
+                        if (offers(ends[a].start, {x, y}, ends[a]) && offers(ends[a].start, {x, y}, ends[b]))
+                            return TwoWordsOneTap{section, ends[a].start, {x, y}};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(BoardTest, ASecondTapFindsOneWordEvenWhenItsNeighboursOfferTwo)
+{
+    StartOnMap(OpenEverything);
+    const std::optional<TwoWordsOneTap> taps = FindTwoWordsOneTap();
+    ASSERT_TRUE(taps);
+    PlaySection(taps->section);
+    std::cerr << "DBG " << taps->section << " " << taps->first.x << "," << taps->first.y << " " << taps->second.x << ","
+              << taps->second.y << "\n";
+    const int found = Player().NumberOfWordsFound;
+    TapLetter(taps->first);
+    TapLetter(taps->second);
+    Run("wait 0.1");
+    EXPECT_EQ(Player().NumberOfWordsFound, found + 1);
 }
 
 TEST_F(BoardTest, ReachingTheMapOffersAnAdvertUnlessJustExcused)
