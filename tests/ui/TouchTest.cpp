@@ -148,6 +148,31 @@ TEST_F(Touches, AnAreaIsHitWhereAScrolledInsetCameraShowsIt)
     EXPECT_EQ(Heard(), "began moved still click ");
 }
 
+TEST_F(Touches, ATouchAreaMovedUnderAHeldFingerJudgesItWhereItNowIs)
+{
+    NuiTouchArea& area = Watch(NuiTouchArea::Create("area", *pictures, {}, {100, 100}));
+    Note(area.onTouchMoved, "moved");
+    Note(area.onTouchNotMoved, "still");
+
+    // Moved out from under the finger: resting, the finger stays held; moving within where the area was, it is let go.
+    Finger(Began, {});
+    area.SetLocalPosition({300, 0});
+    Finger(Stationary, {});
+    EXPECT_TRUE(area.HoldsFinger());
+    Finger(Moved, {10, 0});
+    EXPECT_FALSE(area.HoldsFinger());
+    Finger(Ended, {10, 0});
+    EXPECT_EQ(Heard(), "began aborted ");
+
+    // Moved along with the finger, it keeps it to the end.
+    Finger(Began, {300, 0});
+    area.SetLocalPosition({400, 0});
+    Finger(Moved, {400, 0});
+    Finger(Stationary, {400, 0});
+    Finger(Ended, {400, 0});
+    EXPECT_EQ(Heard(), "began moved still click ");
+}
+
 TEST_F(Touches, ATextButtonIsPressedOnItsLetters)
 {
     auto& button = Watch(NuiTextButton::Create("link", *glyphs, {0, 10}, "", 1, {Colours::red, Colours::grey}, 0));
