@@ -30,7 +30,7 @@ void Compositor::Remove(const MeshRenderer& mesh)
     std::erase_if(meshes, [&mesh](const Entry& entry) { return entry.mesh == &mesh; });
 }
 
-bool Compositor::Compose()
+Rect Compositor::Compose()
 {
     std::swap(list, previous);
     list.background = background;
@@ -47,7 +47,7 @@ bool Compositor::Compose()
             projection = Projection(*mesh->camera);
         Append(*mesh, projection);
     }
-    return list != previous;
+    return ChangedArea(previous, list);
 }
 
 // The order seldom changes, and checking it is much cheaper than sorting.

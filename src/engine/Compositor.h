@@ -15,8 +15,8 @@ public:
     void Add(const MeshRenderer& mesh) { meshes.push_back({&mesh, nextSerial++}); }
     void Remove(const MeshRenderer& mesh);
 
-    // Builds this frame's list, and tells whether it differs from the last.
-    bool Compose();
+    // Builds this frame's list, and gives the part of the screen where its picture differs from the last one's.
+    Rect Compose();
 
     // Its textures stay alive until the next Compose.
     const DrawList& List() const { return list; }

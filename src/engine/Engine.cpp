@@ -37,7 +37,7 @@ void Engine::Step()
     world.Update(Stage::CameraEvents);
     world.Update(Stage::Batches);
 
-    const bool changed = compositor.Compose();
+    const Rect changed = compositor.Compose();
     platform.graphics.Present(compositor.List(), changed);
 
     world.tasks.StepEndOfFrameTasks();

@@ -83,6 +83,14 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 };
 
+// The smallest rectangle, in fractions of the screen from the bottom left, outside which the two lists give the same
+// picture; empty when they give the same picture everywhere. Quads are compared in drawing order, so a change in the
+// middle of a list leaves what is drawn before and after it alone.
+Rect ChangedArea(const DrawList& before, const DrawList& after);
+
+// The rectangle that holds both.
+Rect Union(const Rect& one, const Rect& other);
+
 class DeviceFacts;
 
 class Graphics {
@@ -101,9 +109,9 @@ public:
         return image ? CreateTexture(std::move(*image), filter) : nullptr;
     }
 
-    // Called every frame. With `changed` false the list equals the last one, and the device need draw it only
-    // if it has lost the picture.
-    virtual void Present(const DrawList& list, bool changed) = 0;
+    // Called every frame. `changed` is the ChangedArea from the last list to this one: outside it, the device need
+    // draw nothing unless it has lost the picture.
+    virtual void Present(const DrawList& list, const Rect& changed) = 0;
 
     // Draws the list off screen and gives the picture as the bytes of a PNG file; nothing where it cannot.
     virtual std::optional<std::string> Screenshot(const DrawList& list) = 0;

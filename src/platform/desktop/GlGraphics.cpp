@@ -49,13 +49,16 @@ std::optional<std::string> GlGraphics::Screenshot(const DrawList& list)
     return image ? EncodePng(std::move(*image)) : std::nullopt;
 }
 
-void WindowGraphics::Present(const DrawList& list, bool changed)
+void WindowGraphics::Present(const DrawList& list, const Rect& changed)
 {
-    const bool lost = window.TakeLostPicture();
-    if (window.IsMinimised() || !(changed || lost))
+    unshown = Union(unshown, changed);
+    lostPicture |= window.TakeLostPicture();
+    if (window.IsMinimised() || (unshown.IsEmpty() && !lostPicture))
         return;
-    renderer.Draw(list, Letterbox(window.ScreenSize(), window.surface.DrawableSize()));
+    renderer.DrawChanges(list, unshown, Letterbox(window.ScreenSize(), window.surface.DrawableSize()));
     SDL_GL_SwapWindow(window.surface.Handle());
+    unshown = {};
+    lostPicture = false;
 }
 
 GlRenderer& OffscreenGraphics::Renderer()

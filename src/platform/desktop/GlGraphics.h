@@ -31,13 +31,15 @@ class WindowGraphics : public GlGraphics {
 public:
     explicit WindowGraphics(SdlWindow& window) : GlGraphics(window, std::launch::async), window(window) {}
 
-    void Present(const DrawList& list, bool changed) override;
+    void Present(const DrawList& list, const Rect& changed) override;
 
 private:
     GlRenderer& Renderer() override { return renderer; }
 
     SdlWindow& window;
     GlRenderer renderer;
+    Rect unshown; // what changed while the window could not show it
+    bool lostPicture = false;
 };
 
 // Starts no OpenGL and decodes no built-in picture until a screenshot is asked for.
@@ -45,7 +47,7 @@ class OffscreenGraphics : public GlGraphics {
 public:
     explicit OffscreenGraphics(const Window& screen) : GlGraphics(screen, std::launch::deferred) {}
 
-    void Present(const DrawList&, bool) override {}
+    void Present(const DrawList&, const Rect&) override {}
 
 private:
     GlRenderer& Renderer() override;

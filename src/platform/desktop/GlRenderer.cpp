@@ -5,6 +5,8 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 
+#include <cmath>
+
 namespace qorn {
 namespace {
 
@@ -80,11 +82,31 @@ int Whole(float pixels)
     return static_cast<int>(std::lround(pixels));
 }
 
-void ClipTo(const Rect& fractions, const Rect& viewport)
+// A clean edge between what is drawn again and what is kept, whatever a driver does with a pixel half covered.
+constexpr float keptEdgePixels = 1;
+
+Rect ToPixels(const Rect& fractions, const Rect& viewport)
 {
     const Rect inside = fractions.Intersection({0, 0, 1, 1});
-    const Vec2 min = viewport.Min() + inside.Min() * viewport.Size();
-    const Vec2 max = viewport.Min() + inside.Max() * viewport.Size();
+    return Rect::FromCorners(viewport.Min() + inside.Min() * viewport.Size(),
+                             viewport.Min() + inside.Max() * viewport.Size());
+}
+
+// Whole pixels that take in all of a rectangle given in fractions of the screen.
+Rect WholePixelsAround(const Rect& fractions, PixelSize size)
+{
+    const Rect pixels = ToPixels(fractions, Rect::FromCorners({}, size.AsVec2()));
+    const Vec2 margin{keptEdgePixels, keptEdgePixels};
+    const Vec2 min = pixels.Min() - margin;
+    const Vec2 max = pixels.Max() + margin;
+    return Rect::FromCorners({std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)})
+        .Intersection(Rect::FromCorners({}, size.AsVec2()));
+}
+
+void ScissorTo(const Rect& pixels)
+{
+    const Vec2 min = pixels.Min();
+    const Vec2 max = pixels.Max();
     glScissor(Whole(min.x), Whole(min.y), Whole(max.x) - Whole(min.x), Whole(max.y) - Whole(min.y));
 }
 
@@ -169,14 +191,83 @@ GlRenderer::~GlRenderer()
     glDeleteProgram(program);
 }
 
+GlRenderer::Canvas::Canvas(PixelSize size) : size(size)
+{
+    glGenFramebuffers(1, &framebuffer);
+    glGenTextures(1, &colours);
+    glBindTexture(GL_TEXTURE_2D, colours);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colours, 0);
+}
+
+GlRenderer::Canvas::~Canvas()
+{
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &colours);
+}
+
+bool GlRenderer::Canvas::IsComplete() const
+{
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 void GlRenderer::Draw(const DrawList& list, const Rect& viewport)
 {
     // Frames queued up behind one another would lag behind the finger, and each keeps its memory in the driver.
     glFinish();
-    glViewport(Whole(viewport.x), Whole(viewport.y), Whole(viewport.width), Whole(viewport.height));
     Clear(Colours::black);
+    DrawInside(list, viewport, viewport);
+}
+
+void GlRenderer::DrawChanges(const DrawList& list, const Rect& changed, const Rect& viewport)
+{
+    glFinish();
+    const PixelSize size{Whole(viewport.width), Whole(viewport.height)};
+    const bool fresh = !canvas || canvas->size != size;
+    if (fresh) {
+        canvas.reset();
+        canvas.emplace(size);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas->framebuffer);
+    }
+    if (!canvas->IsComplete()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        canvas.reset();
+        Draw(list, viewport);
+        return;
+    }
+
+    const Rect whole = Rect::FromCorners({}, size.AsVec2());
+    if (const Rect area = fresh ? whole : WholePixelsAround(changed, size); !area.IsEmpty())
+        DrawInside(list, whole, area);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Clear(Colours::black);
+    CopyCanvas(viewport);
+}
+
+// Pixel for pixel, as one quad through the same shaders.
+void GlRenderer::CopyCanvas(const Rect& viewport)
+{
+    // The canvas is bottom row first, unlike the pictures that the shaders expect.
+    static const std::vector<Vertex> quad{{{-1, -1}, {0, 1}}, {{-1, 1}, {0, 0}}, {{1, 1}, {1, 0}}, {{1, -1}, {1, 1}}};
+    glViewport(Whole(viewport.x), Whole(viewport.y), Whole(viewport.width), Whole(viewport.height));
+    glUseProgram(program);
+    glDisable(GL_BLEND);
+    UploadVertices(quad);
+    glBindTexture(GL_TEXTURE_2D, canvas->colours);
+    glDrawElements(GL_TRIANGLES, std::size(quadCorners), GL_UNSIGNED_INT, BufferOffset(0));
+}
+
+void GlRenderer::DrawInside(const DrawList& list, const Rect& viewport, const Rect& area)
+{
+    glViewport(Whole(viewport.x), Whole(viewport.y), Whole(viewport.width), Whole(viewport.height));
     glEnable(GL_SCISSOR_TEST);
-    ClipTo({0, 0, 1, 1}, viewport);
+    ScissorTo(area);
     Clear(list.background);
 
     glUseProgram(program);
@@ -184,8 +275,11 @@ void GlRenderer::Draw(const DrawList& list, const Rect& viewport)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     UploadVertices(list.vertices);
     for (const DrawCall& call : list.calls) {
+        const Rect clip = ToPixels(call.clip, viewport).Intersection(area);
+        if (clip.IsEmpty())
+            continue;
         (call.texture ? static_cast<const GlTexture&>(*call.texture) : white).Bind();
-        ClipTo(call.clip, viewport);
+        ScissorTo(clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.vertexCount / verticesPerQuad * std::size(quadCorners)),
                        GL_UNSIGNED_INT, BufferOffset(call.firstVertex / verticesPerQuad * sizeof quadCorners));
     }

@@ -54,7 +54,7 @@ public:
     {
         return std::make_shared<Texture>(mipmaps.Size());
     }
-    void Present(const DrawList&, bool changed) override { framesDrawn += changed ? 1 : 0; }
+    void Present(const DrawList&, const Rect& changed) override { framesDrawn += changed.IsEmpty() ? 0 : 1; }
     std::optional<std::string> Screenshot(const DrawList&) override { return std::nullopt; }
 
     int framesDrawn = 0;
