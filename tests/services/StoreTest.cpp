@@ -167,6 +167,23 @@ TEST_F(StoreTest, ACompletionActionThatThrowsStillEndsItsOperation)
     EXPECT_THAT(others, IsEmpty());
 }
 
+// Whoever follows the store's news, such as the support log, cannot hold up a purchase.
+TEST_F(StoreTest, AThrowingFollowerOfThePurchasesStillLetsThemEnd)
+{
+    const auto broken = [](auto&&...) { throw std::runtime_error("broken"); };
+    Open();
+    store.Listen(store.OnInitiatePurchaseEvent, broken);
+    store.Listen(store.OnProcessPurchaseEvent, broken);
+    store.Listen(store.OnPurchaseFailedEvent, broken);
+    ASSERT_TRUE(Buy("coins"));
+    Deliver("coins");
+    ASSERT_TRUE(Buy("hat"));
+    service.listener->OnPurchaseFailed({.definition = {"hat"}}, PurchaseFailure::UserCancelled);
+    EXPECT_THAT(results, ElementsAre(Succeeded, Cancelled));
+    EXPECT_EQ(store.currentOperation, IAPSystem::Operation::None);
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(4), Each(HasSubstr("broken"))));
+}
+
 TEST_F(StoreTest, AnOwnedSubscriptionRunsForAYear)
 {
     using enum VelmoraIAP::SubscriptionState;

@@ -1,5 +1,6 @@
 #include "services/store/VelmoraIAP.h"
 
+#include "engine/Guard.h"
 #include "platform/Log.h"
 #include "services/store/Receipt.h"
 #include "support/StringHelper.h"
@@ -9,6 +10,14 @@ namespace {
 
 using IAP::PurchaseResult;
 using Purchasing::ProductType;
+
+// Those who follow the news, such as the support log, come before the operation is acted on. One that fails is
+// logged, and the operation still ends.
+template <typename... Args, typename... Values>
+void Tell(Signal<Args...>& news, std::string_view name, const Values&... values)
+{
+    Guard(name, [&] { news(values...); });
+}
 
 IAP::Product Describe(const Purchasing::Product& product)
 {
@@ -78,7 +87,7 @@ bool VelmoraIAP::Request(const std::vector<std::string>& ids, RequestAction acti
 void VelmoraIAP::OnInitialized()
 {
     const std::span<const Purchasing::Product> products = sdk.Products();
-    OnInitializedEvent(static_cast<int>(products.size()));
+    Tell(OnInitializedEvent, "OnInitializedEvent", static_cast<int>(products.size()));
     serviceStarted = true;
     if (products.empty())
         return REQUEST_END(false, "No products", {});
@@ -93,7 +102,7 @@ void VelmoraIAP::OnInitialized()
 
 void VelmoraIAP::OnInitializeFailed(Purchasing::InitialisationFailure reason)
 {
-    OnInitializeFailedEvent(NameOf(reason));
+    Tell(OnInitializeFailedEvent, "OnInitializeFailedEvent", NameOf(reason));
     REQUEST_END(false, std::string(NameOf(reason)), {});
 }
 
@@ -103,14 +112,14 @@ bool VelmoraIAP::Purchase(const IAP::Product& product, PurchaseAction action)
         return false;
 
     PURCHASE_BEGIN(product, std::move(action));
-    OnInitiatePurchaseEvent(product.id, "");
+    Tell(OnInitiatePurchaseEvent, "OnInitiatePurchaseEvent", product.id, std::string());
     sdk.InitiatePurchase(product.id, "");
     return true;
 }
 
 void VelmoraIAP::OnPurchaseFailed(const Purchasing::Product& product, Purchasing::PurchaseFailure reason)
 {
-    OnPurchaseFailedEvent(product, reason);
+    Tell(OnPurchaseFailedEvent, "OnPurchaseFailedEvent", product, reason);
     if (currentOperation != Operation::Purchase)
         return;
 
@@ -122,7 +131,7 @@ void VelmoraIAP::OnPurchaseFailed(const Purchasing::Product& product, Purchasing
 Purchasing::ProcessingResult VelmoraIAP::ProcessPurchase(const Purchasing::Product& product)
 {
     constexpr auto answer = Purchasing::ProcessingResult::Complete;
-    OnProcessPurchaseEvent(product, answer);
+    Tell(OnProcessPurchaseEvent, "OnProcessPurchaseEvent", product, answer);
 
     const IAP::Transaction transaction = TransactionOf(product);
     if (productBeingPurchased && productBeingPurchased->id == transaction.productId)
