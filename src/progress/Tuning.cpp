@@ -88,7 +88,7 @@ bool AreTokenPeriodsSound()
     constexpr int lastPeriodByBalance = 5;
     const auto period = [](int n) { return ConfigAmount(fmt::format("TimeToNewToken{}", n)); };
     const int eachFurther = period(1);
-    if (eachFurther >= Calendar::hour)
+    if (eachFurther <= 0 || eachFurther >= Calendar::hour)
         return false;
     for (int n = firstPeriodByBalance; n <= lastPeriodByBalance; ++n)
         if (period(n) > eachFurther)

@@ -12,8 +12,9 @@ inline constexpr int maxAmount = 10'000'000;
 int ConfigAmount(std::string_view key);
 
 // Whether the configuration's token periods can be kept to. A due time further ahead than "TimeToNewToken1" is taken
-// for one left over from the day before, so no period may be longer than that one; and the HUD shows the wait in
-// minutes and seconds, so it is under an hour. A table that fails this is damaged.
+// for one left over from the day before, so no period may be longer than that one; that one refills every spent token
+// at once when it is none, and the HUD shows the wait in minutes and seconds, so it is under an hour. A table that
+// fails this is damaged.
 bool AreTokenPeriodsSound();
 
 struct OfferRule {

@@ -105,7 +105,7 @@ TEST_P(HostileData, InTheSave)
 
 using DownloadedConfig = GameTest;
 
-// Such periods would refill every spent token at once, or wrap the HUD's countdown.
+// Such periods would refill every spent token at once, or wrap the HUD's countdown. A table without them has none.
 TEST_F(DownloadedConfig, TokenPeriodsThatCannotBeKeptAreRefusedWithTheWholeTable)
 {
     constexpr int marker = 77;
@@ -120,7 +120,8 @@ TEST_F(DownloadedConfig, TokenPeriodsThatCannotBeKeptAreRefusedWithTheWholeTable
     ASSERT_NE(ConfigInt("CostPerHint"), marker);
 
     for (const std::string_view damaging :
-         {"TimeToNewToken2\t301\n", "TimeToNewToken5\t900\n", "TimeToNewToken1\t3600\nTimeToNewToken2\t60\n"}) {
+         {"TimeToNewToken2\t301\n", "TimeToNewToken5\t900\n", "TimeToNewToken1\t3600\nTimeToNewToken2\t60\n",
+          "TimeToNewToken1\t0\nTimeToNewToken2\t0\nTimeToNewToken3\t-1\nTimeToNewToken4\t0\nTimeToNewToken5\t0\n"}) {
         startWith(damaging);
         EXPECT_NE(ConfigInt("CostPerHint"), marker) << damaging;
         EXPECT_EQ(Player().TimeToNewToken, builtIn) << damaging;
