@@ -103,6 +103,14 @@ private:
         return Add(parent, NuiMultiPicture::Create(std::move(id), *pictures, at, names, depth));
     }
 
+    // Locked, won, and won in small, from the trophies' own sheet.
+    NuiMultiPicture* Trophy(Parent parent, Vec2 at, std::size_t number)
+    {
+        const std::vector<std::string> looks{"TrophyLockedSmall_An.png", fmt::format("Trophy_{:02}n.png", number),
+                                             fmt::format("Trophy_{:02}ns.png", number)};
+        return Add(parent, NuiMultiPicture::Create("trophypicture", Renderers::comp().trophyArtRenderer, at, looks, 5));
+    }
+
     NuiButton* Button(std::string id, Parent parent, Vec2 at, NuiButton::TextureNames looks, float depth = 5)
     {
         for (std::string_view& look : looks)
@@ -367,9 +375,7 @@ private:
                 const std::size_t number = s * trophiesPerSet + place + 1;
                 set.glow[place] =
                     Picture(fmt::format("trophy{}background", place + 1), set.button, {}, "TrophyBaseGlow_An.png");
-                set.trophy[place] = Pictures("trophypicture", set.button, {-60 + 60.f * place, -15},
-                                             {"TrophyLockedSmall_An.png", fmt::format("Trophy_{:02}n.png", number),
-                                              fmt::format("Trophy_{:02}ns.png", number)});
+                set.trophy[place] = Trophy(set.button, {-60 + 60.f * place, -15}, number);
             }
         }
         for (std::size_t place = 0; place < ui.circleButton.size(); ++place)

@@ -22,7 +22,8 @@ Renderers::Renderers()
     : Component(Stage::Never), mainCamera(NuiCamera::Create("referenceCamera", referenceHalfHeight)),
       referenceCamera(mainCamera.camera),
       gridCamera(NuiCamera::Create("gridCamera", gridHalfHeight, {0, gridBandBottom, 1, gridBandHeight})),
-      atlas(TextureAtlasAsset::Load("Atlas")), font(FontSheetAsset::Load("Font")),
+      atlas(TextureAtlasAsset::Load("Atlas")), trophies(TextureAtlasAsset::Load("Trophies")),
+      font(FontSheetAsset::Load("Font")),
       backgroundBlendRenderer(NuiControlRenderer::Create("backgroundBlend", DrawLayer::Background, mainCamera, atlas)),
       gridBlendRenderer(
           NuiControlRenderer::Create("gridBlend", DrawLayer::GridBars, gridCamera, atlas, &referenceCamera)),
@@ -34,6 +35,7 @@ Renderers::Renderers()
       popupBlendRenderer(NuiControlRenderer::Create("popupBlend", DrawLayer::PopupPictures, mainCamera, atlas)),
       popupFontRenderer(NuiControlRenderer::Create("popupFont", DrawLayer::PopupFont, mainCamera, font)),
       popupTrophyRenderer(NuiControlRenderer::Create("popupTrophy", DrawLayer::TrophyPictures, mainCamera, atlas)),
+      trophyArtRenderer(NuiControlRenderer::Create("trophyArt", DrawLayer::TrophyPictures, mainCamera, trophies)),
       trophyFontRenderer(NuiControlRenderer::Create("trophyFont", DrawLayer::TrophyFont, mainCamera, font)),
       fadeOblongRenderer(NuiControlRenderer::Create("fadeOblong", DrawLayer::FadeBars, mainCamera, atlas))
 {
@@ -45,8 +47,8 @@ void Renderers::Awake()
     TouchBox::SetOrthoSize(referenceCamera.ViewSize());
     for (NuiControlRenderer* renderer :
          {&backgroundBlendRenderer, &gridBlendRenderer, &gridFontRenderer, &mainBlendRenderer, &fontRenderer,
-          &fadeBlendRenderer, &popupBlendRenderer, &popupFontRenderer, &popupTrophyRenderer, &trophyFontRenderer,
-          &fadeOblongRenderer})
+          &fadeBlendRenderer, &popupBlendRenderer, &popupFontRenderer, &popupTrophyRenderer, &trophyArtRenderer,
+          &trophyFontRenderer, &fadeOblongRenderer})
         renderer->CalculateOrthoSizes();
     SpriteExample::Create(mainCamera, gridCamera, *atlas, font);
 }

@@ -21,6 +21,7 @@ public:
     NuiCamera& gridCamera;
 
     const std::shared_ptr<TextureAtlasAsset> atlas;
+    const std::shared_ptr<TextureAtlasAsset> trophies; // a sheet of its own, read when a trophy is first drawn
     const std::shared_ptr<FontSheetAsset> font;
 
     // Back to front.
@@ -33,6 +34,7 @@ public:
     NuiControlRenderer& popupBlendRenderer;
     NuiControlRenderer& popupFontRenderer;
     NuiControlRenderer& popupTrophyRenderer;
+    NuiControlRenderer& trophyArtRenderer; // the trophies themselves, over the rest of their layer
     NuiControlRenderer& trophyFontRenderer;
     NuiControlRenderer& fadeOblongRenderer;
 

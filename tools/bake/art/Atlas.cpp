@@ -36,14 +36,15 @@ Json DescribeFrame(Point corner, Size size)
 
 } // namespace
 
-void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& outputFolder)
+void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& outputFolder, std::string_view name)
 {
     std::vector<Size> sizes;
     for (const Drawing& drawing : drawings)
         sizes.push_back(drawing.size);
     const Packing packing = Pack(sizes, sheetWidth, margin);
     if (packing.sheet.height > tallestSheet)
-        Fail("the atlas would be {} high, and not every device takes more than {}", packing.sheet.height, tallestSheet);
+        Fail("the atlas {} would be {} high, and not every device takes more than {}", name, packing.sheet.height,
+             tallestSheet);
 
     Image sheet(packing.sheet);
     Json frames;
@@ -53,13 +54,13 @@ void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& o
     }
     const Json meta{{"app", "qorn-bake-art"},
                     {"version", "1"},
-                    {"image", "Atlas.png"},
+                    {"image", fmt::format("{}.png", name)},
                     {"format", "RGBA8888"},
                     {"size", DescribeSize(packing.sheet)},
                     {"scale", 1}};
-    sheet.Save(outputFolder / "Atlas.png");
-    sheet.SaveMipmaps(outputFolder / "Atlas.mips");
-    WriteFile(outputFolder / "Atlas.json", Json{{"frames", frames}, {"meta", meta}}.dump());
+    sheet.Save(outputFolder / fmt::format("{}.png", name));
+    sheet.SaveMipmaps(outputFolder / fmt::format("{}.mips", name));
+    WriteFile(outputFolder / fmt::format("{}.json", name), Json{{"frames", frames}, {"meta", meta}}.dump());
 }
 
 } // namespace qorn::bake

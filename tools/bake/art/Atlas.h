@@ -1,4 +1,4 @@
-// Bakes the one sheet that every picture layer of the game draws from.
+// Bakes the sheets that the picture layers of the game draw from.
 #pragma once
 
 #include "bake/art/Drawing.h"
@@ -7,7 +7,7 @@
 
 namespace qorn::bake {
 
-// Writes Atlas.png and Atlas.json. A frame is named for its drawing, with ".png" added.
-void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& outputFolder);
+// Writes NAME.png, NAME.mips and NAME.json. A frame is named for its drawing, with ".png" added.
+void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& outputFolder, std::string_view name);
 
 } // namespace qorn::bake

@@ -13,11 +13,18 @@ namespace {
 using namespace qorn::bake;
 using std::filesystem::path;
 
+// The trophies, seldom shown, have a sheet of their own, which the game reads only when they are first drawn. The
+// small locked trophy stands among them on their page, so it is on both sheets.
 void BakePictures(const path& content, const path& output)
 {
-    auto drawings = ReadManifest(content / "art/atlas.txt");
-    std::ranges::move(DesignTrophies(content), std::back_inserter(drawings));
-    BakeAtlas(drawings, output);
+    const auto drawings = ReadManifest(content / "art/atlas.txt");
+    BakeAtlas(drawings, output, "Atlas");
+    auto trophies = DesignTrophies(content);
+    const auto locked = std::ranges::find(drawings, "TrophyLockedSmall_An", &Drawing::name);
+    if (locked == drawings.end())
+        throw std::runtime_error("atlas.txt lacks TrophyLockedSmall_An, which the trophies' page shows");
+    trophies.push_back(*locked);
+    BakeAtlas(trophies, output, "Trophies");
     for (const Drawing& drawing : ReadManifest(content / "art/textures.txt"))
         Paint(drawing).Save(output / (drawing.name + ".png"));
 }
