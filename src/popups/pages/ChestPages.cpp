@@ -173,7 +173,8 @@ private:
         const int extra = Player().RewardScreenRewardTokens;
         offerrewardedadbonus = !reward.inCoins && extra > 0 && Ads::IsAVideoAdAvailable();
         Edit(ui.chest.advertText)
-            .Says(fmt::format("{} {}{}", Message("watchadextraMess"), extra, Message("extrafreetokensMess")))
+            .Says(fmt::format("{} {}{}", Message("watchadextraMess"), extra,
+                              Message(extra == 1 ? "extrafreetokenMess" : "extrafreetokensMess")))
             .Middle(0);
     }
 
