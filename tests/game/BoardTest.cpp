@@ -147,6 +147,9 @@ std::optional<TwoWordsOneTap> FindTwoWordsOneTap()
         return std::find(lines.begin(), lines.end(), word) != lines.end();
     };
     for (int section = 0; section < MainSet::sections; ++section) {
+        // The first section is complete before the map is reached, so it has no word left to find.
+        if (section == MainSet::firstSection)
+            continue;
         std::vector<Placement> ends; // each word both ways round
         for (int word = 0; word < store.getNumWords(section); ++word) {
             const Placement place = store.Word(section, word).place;
