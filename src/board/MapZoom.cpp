@@ -34,7 +34,8 @@ void MapZoom::Fit(int iconsAcross)
 
 void MapZoom::SetShownWidth(float width)
 {
-    margin = std::max((width - MapLayout::size) / 2, 0.0f);
+    // Wider still than the zoomed map, it stays in the middle and pans no more.
+    margin = std::clamp((width - MapLayout::size) / 2, 0.0f, overhang / 2);
 }
 
 void MapZoom::PanBy(Vec2 moved)

@@ -95,5 +95,22 @@ TEST(MapZoom, PansNoFurtherThanTheMapsEdgeAndZoomsOutWhenLeftAlone)
     EXPECT_EQ(zoom.pan, Vec2{});
 }
 
+TEST(MapZoom, OnAScreenWiderThanTheZoomedMapItStaysInTheMiddle)
+{
+    constexpr float zoomedWidth = MapLayout::size * (1 + MapLayout::growth);
+    MapZoom zoom;
+    zoom.SetShownWidth(2 * zoomedWidth);
+    zoom.ZoomIn();
+    zoom.Advance(1, {0, 0});
+    for (const float way : {-5000.0f, 5000.0f}) {
+        zoom.PanBy({way, 0});
+        zoom.Advance(10, {0, 0});
+        const MapLayout layout{.zoom = zoom.mapzoomMode, .pan = zoom.pan};
+        const float left = layout.CentreOf({0, 0}).x;
+        const float right = layout.CentreOf({MainSet::sectionsAcross - 1, 0}).x;
+        EXPECT_NEAR(left + right, 0, 0.01f) << way;
+    }
+}
+
 } // namespace
 } // namespace qorn
