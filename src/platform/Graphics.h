@@ -83,9 +83,10 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 };
 
-// The smallest rectangle, in fractions of the screen from the bottom left, outside which the two lists give the same
-// picture; empty when they give the same picture everywhere. Quads are compared in drawing order, so a change in the
-// middle of a list leaves what is drawn before and after it alone.
+// A rectangle, in fractions of the screen from the bottom left, outside which the two lists give the same picture;
+// empty when they give the same picture everywhere. It holds the quads of both that lie between the longest run that
+// they begin with alike and the longest that they end with alike, so a text changed in the middle of a list costs no
+// more than that text.
 Rect ChangedArea(const DrawList& before, const DrawList& after);
 
 // The rectangle that holds both.
