@@ -175,8 +175,6 @@ TEST_F(BoardTest, ASecondTapFindsOneWordEvenWhenItsNeighboursOfferTwo)
     const std::optional<TwoWordsOneTap> taps = FindTwoWordsOneTap();
     ASSERT_TRUE(taps);
     PlaySection(taps->section);
-    std::cerr << "DBG " << taps->section << " " << taps->first.x << "," << taps->first.y << " " << taps->second.x << ","
-              << taps->second.y << "\n";
     const int found = Player().NumberOfWordsFound;
     TapLetter(taps->first);
     TapLetter(taps->second);
