@@ -35,6 +35,7 @@ constexpr std::array effectNames{"select",     "selectletter", "InCorrect1",    
                                  "backbutton", "whoosh",       "questprogress", "fanfare1",   "fanfare2",
                                  "fanfare3",   "nut_pickup1",  "nut_pickup2",   "nut_pickup3"};
 constexpr std::array musicNames{"music1", "music2"};
+constexpr float secondsToSettle = 2; // a screen's fades and first animations are over
 
 void BuildBootScene(App& app)
 {
@@ -93,6 +94,26 @@ void SpawnDialogUsers()
     Spawn<AndroidReview>("AndroidReview", Spawn<StandInReviewService>("StandInReviewService"));
 }
 
+Task ReturnFreedMemoryOnceDrawn()
+{
+    co_await RealSeconds(secondsToSettle);
+    Host().device.ReturnFreedMemory();
+}
+
+// Building the screens, and the board on its first showing, frees much of what it took; the heap would keep that.
+void WireFreedMemory()
+{
+    Example& game = Example::comp();
+    game.Listen(game.onSplashRemoved, [&game] { game.StartTask(ReturnFreedMemoryOnceDrawn()); });
+    FrontEnd& frontEnd = FrontEnd::comp();
+    frontEnd.Listen(frontEnd.onStatusChanged, [&frontEnd, boardShown = false]() mutable {
+        if (boardShown || Example::comp().gameStatus == GameStatus::START_MENU)
+            return;
+        boardShown = true;
+        frontEnd.StartTask(ReturnFreedMemoryOnceDrawn());
+    });
+}
+
 void BuildMainScene(App& app)
 {
     Spawn<CanvasOverlay>("CanvasOverlay");
@@ -108,6 +129,7 @@ void BuildMainScene(App& app)
 
     // Its start-up needs all of those to have started. The outside services follow, since they use its hooks.
     Spawn<Example>("Example");
+    WireFreedMemory();
 
     WirePrivacy(app);
     WireAds(app);

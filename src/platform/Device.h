@@ -32,6 +32,10 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
 
     virtual void Describe(DeviceFacts&) const {}
+
+    // Hands heap memory that has been freed back to the system. It walks the whole heap: call it after a burst of
+    // building, never once a frame.
+    virtual void ReturnFreedMemory() {}
 };
 
 } // namespace qorn

@@ -40,6 +40,7 @@ public:
     static std::string getStoryWordOrBlank(int num);
 
     Signal<> onKidsPuzzlesEntered; // where no banner may stay
+    Signal<> onStatusChanged;      // once the new screen has been set up
 
     NuiButton* goMenuButton = nullptr;
     NuiButton* mainMenuButton = nullptr;

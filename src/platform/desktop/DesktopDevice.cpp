@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <netpacket/packet.h>
 #include <openssl/sha.h>
@@ -112,6 +113,11 @@ bool DesktopDevice::IsNetworkReachable() const
 bool DesktopDevice::OpenUrl(const std::string& url)
 {
     return IsWebAddress(url) && SDL_OpenURL(url.c_str()) == 0;
+}
+
+void DesktopDevice::ReturnFreedMemory()
+{
+    malloc_trim(0);
 }
 
 } // namespace qorn

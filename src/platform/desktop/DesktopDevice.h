@@ -14,6 +14,7 @@ public:
     bool IsNetworkReachable() const override;
     bool OpenUrl(const std::string& url) override;
     void Describe(DeviceFacts& facts) const override;
+    void ReturnFreedMemory() override;
 };
 
 } // namespace qorn

@@ -77,6 +77,7 @@ void FrontEnd::ApplyStatusChange()
     game.gameStatus = game.newGameStatus;
     if (game.menuArray.size() < statusesRecorded)
         game.menuArray.push_back(game.gameStatus);
+    onStatusChanged();
 }
 
 void FrontEnd::setupStartMenu()
