@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 
 namespace qorn {
@@ -111,7 +112,7 @@ std::optional<Mipmaps> Mipmaps::From(const Image& image, int levels, Channels ch
         Halve(level, sizes[i - 1], next, sizes[i], static_cast<std::size_t>(channels));
         level = next;
     }
-    return Parse(*memory, memory);
+    return Parse(*memory, *memory, memory);
 }
 
 std::optional<Mipmaps> Mipmaps::Open(const std::filesystem::path& file)
@@ -119,21 +120,25 @@ std::optional<Mipmaps> Mipmaps::Open(const std::filesystem::path& file)
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return std::nullopt;
+    // Read apart from the mapping, so that no page of the pictures is touched before they are drawn: the first touch
+    // may bring in far more than a page.
+    std::array<char, sizeof(Header)> header{};
     const auto length = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_END));
-    void* address = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    const bool headerRead = pread(descriptor, header.data(), header.size(), 0) == std::ssize(header);
+    void* address = headerRead ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
     close(descriptor);
     if (address == MAP_FAILED)
         return std::nullopt;
-    return Parse({static_cast<const char*>(address), length},
+    return Parse({header.data(), header.size()}, {static_cast<const char*>(address), length},
                  std::shared_ptr<void>(address, [length](void* mapped) { munmap(mapped, length); }));
 }
 
-std::optional<Mipmaps> Mipmaps::Parse(std::string_view bytes, std::shared_ptr<const void> memory)
+std::optional<Mipmaps> Mipmaps::Parse(std::string_view head, std::string_view bytes, std::shared_ptr<const void> memory)
 {
     Header header;
-    if (bytes.size() < sizeof header)
+    if (head.size() < sizeof header)
         return std::nullopt;
-    std::memcpy(&header, bytes.data(), sizeof header);
+    std::memcpy(&header, head.data(), sizeof header);
     if (!header.IsSound() || bytes.size() != TotalBytes(header))
         return std::nullopt;
 

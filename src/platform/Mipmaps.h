@@ -40,7 +40,9 @@ public:
     std::string_view Bytes() const { return bytes; }
 
 private:
-    static std::optional<Mipmaps> Parse(std::string_view bytes, std::shared_ptr<const void> memory);
+    // The header is the start of the bytes, handed over apart so that it can come from a copy.
+    static std::optional<Mipmaps> Parse(std::string_view header, std::string_view bytes,
+                                        std::shared_ptr<const void> memory);
 
     std::vector<Level> levels;
     Channels channels = Channels::Rgba;

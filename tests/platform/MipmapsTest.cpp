@@ -48,5 +48,17 @@ TEST(Mipmaps, AlphaAloneRefusesAPictureThatIsNotWhite)
     EXPECT_TRUE(Mipmaps::From(tinted, Mipmaps::mostLevels, Channels::Alpha));
 }
 
+TEST(Mipmaps, OpenRefusesAFileThatIsNotWholeMipmaps)
+{
+    const std::string whole{Mipmaps::From(whiteShades)->Bytes()};
+    const TemporaryFolder folder;
+    for (const std::string& bytes : {std::string(), whole.substr(0, 5), whole.substr(0, whole.size() - 1), whole + "!",
+                                     std::string(whole.size(), 'x')}) {
+        WriteFile(folder.path / "Atlas.mips", bytes);
+        EXPECT_FALSE(Mipmaps::Open(folder.path / "Atlas.mips")) << bytes.size() << " bytes";
+    }
+    EXPECT_FALSE(Mipmaps::Open(folder.path / "Missing.mips"));
+}
+
 } // namespace
 } // namespace qorn
