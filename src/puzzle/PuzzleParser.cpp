@@ -68,26 +68,30 @@ private:
     int index;
 };
 
-std::vector<Row> Rows(std::string_view text, std::string_view tag, int least, int most)
-{
-    std::vector<Row> rows;
-    for (const std::string_view line : Kestrune::TextUtils::Lines(WithoutByteOrderMark(text), {.require = {tag}}))
-        rows.emplace_back(line, static_cast<int>(rows.size()));
-    if (std::ssize(rows) < least || std::ssize(rows) > most)
-        throw Malformed{
-            fmt::format("{} rows are tagged {}: too {}", rows.size(), tag, std::ssize(rows) < least ? "few" : "many")};
-    return rows;
-}
+// A table's lines, cut once; each kind of row is then picked out by its tag.
+class Table {
+public:
+    explicit Table(std::string_view text) : lines(Kestrune::TextUtils::Lines(WithoutByteOrderMark(text))) {}
 
-std::vector<Row> Rows(std::string_view text, std::string_view tag, int count)
-{
-    return Rows(text, tag, count, count);
-}
+    std::vector<Row> Rows(std::string_view tag, int least, int most) const
+    {
+        std::vector<Row> rows;
+        for (const std::string_view line : lines)
+            if (line.starts_with(tag))
+                rows.emplace_back(line, static_cast<int>(rows.size()));
+        if (std::ssize(rows) < least || std::ssize(rows) > most)
+            throw Malformed{fmt::format("{} rows are tagged {}: too {}", rows.size(), tag,
+                                        std::ssize(rows) < least ? "few" : "many")};
+        return rows;
+    }
 
-Row LastRow(std::string_view text, std::string_view tag)
-{
-    return Rows(text, tag, 1, std::numeric_limits<int>::max()).back();
-}
+    std::vector<Row> Rows(std::string_view tag, int count) const { return Rows(tag, count, count); }
+
+    Row LastRow(std::string_view tag) const { return Rows(tag, 1, std::numeric_limits<int>::max()).back(); }
+
+private:
+    std::vector<std::string_view> lines;
+};
 
 // The square of letters in which a word's coordinates count.
 struct Square {
@@ -130,18 +134,18 @@ PuzzleData ReadPuzzle(const Row& words, const Row& coordinates, int maxWords, co
     return puzzle;
 }
 
-std::string ReadGrid(std::string_view text, int side)
+std::string ReadGrid(const Table& table, int side)
 {
     std::string letters;
-    for (const Row& row : Rows(text, "GRIDLINE", side))
+    for (const Row& row : table.Rows("GRIDLINE", side))
         letters += row.Letters(side);
     return letters;
 }
 
-std::vector<PuzzleData> ReadSections(std::string_view text, std::string_view letters, GridShape shape, int totalWords)
+std::vector<PuzzleData> ReadSections(const Table& table, std::string_view letters, GridShape shape, int totalWords)
 {
-    const auto words = Rows(text, "WORDDATA", shape.Sections());
-    const auto coordinates = Rows(text, "COORDS", shape.Sections());
+    const auto words = table.Rows("WORDDATA", shape.Sections());
+    const auto coordinates = table.Rows("COORDS", shape.Sections());
     std::vector<PuzzleData> sections;
     int wordsSoFar = 0;
     for (int i = 0; i < shape.Sections(); ++i) {
@@ -156,10 +160,10 @@ std::vector<PuzzleData> ReadSections(std::string_view text, std::string_view let
     return sections;
 }
 
-std::vector<PuzzleWord> ReadSecretWords(std::string_view text, const Square& grid)
+std::vector<PuzzleWord> ReadSecretWords(const Table& table, const Square& grid)
 {
-    const Row words = LastRow(text, "STORYDATA");
-    const Row coordinates = LastRow(text, "STORYCOORDS");
+    const Row words = table.LastRow("STORYDATA");
+    const Row coordinates = table.LastRow("STORYCOORDS");
     std::vector<PuzzleWord> message;
     message.reserve(MainSet::secretWords);
     for (int i = 0; i < MainSet::secretWords; ++i)
@@ -167,10 +171,10 @@ std::vector<PuzzleWord> ReadSecretWords(std::string_view text, const Square& gri
     return message;
 }
 
-std::vector<PuzzleWord> ReadNames(std::string_view text, const Square& grid)
+std::vector<PuzzleWord> ReadNames(const Table& table, const Square& grid)
 {
-    const auto words = Rows(text, "TENNAMES", MainSet::names / namesPerRow);
-    const auto coordinates = Rows(text, "TENCOORDS", MainSet::names / namesPerRow);
+    const auto words = table.Rows("TENNAMES", MainSet::names / namesPerRow);
+    const auto coordinates = table.Rows("TENCOORDS", MainSet::names / namesPerRow);
     std::vector<PuzzleWord> names;
     for (std::size_t row = 0; row < words.size(); ++row)
         for (int cell = 1; cell <= namesPerRow; ++cell)
@@ -192,9 +196,9 @@ TrophyData ReadTrophy(const Row& row, std::span<const PuzzleData> sections)
 }
 
 // One number for each section, laid out like the map.
-std::array<int, MainSet::sections> ReadMap(std::string_view text, std::string_view tag)
+std::array<int, MainSet::sections> ReadMap(const Table& table, std::string_view tag)
 {
-    const auto rows = Rows(text, tag, MainSet::sectionsAcross);
+    const auto rows = table.Rows(tag, MainSet::sectionsAcross);
     std::array<int, MainSet::sections> numbers{};
     for (int i = 0; i < MainSet::sections; ++i)
         numbers[i] = rows[i / MainSet::sectionsAcross].Number(1 + i % MainSet::sectionsAcross, 0, mostPerSection);
@@ -203,17 +207,18 @@ std::array<int, MainSet::sections> ReadMap(std::string_view text, std::string_vi
 
 MainPuzzle ReadMain(std::string_view text)
 {
-    MainPuzzle puzzle{.letters = ReadGrid(text, MainSet::side)};
+    const Table table(text);
+    MainPuzzle puzzle{.letters = ReadGrid(table, MainSet::side)};
     const Square grid{puzzle.letters, MainSet::side, {}, MainSet::side};
-    puzzle.sections = ReadSections(text, puzzle.letters, MainSet::shape, MainSet::sectionWords);
-    puzzle.secretWords = ReadSecretWords(text, grid);
-    puzzle.names = ReadNames(text, grid);
-    for (const Row& row : Rows(text, "TROPHYDATA", MainSet::trophies))
+    puzzle.sections = ReadSections(table, puzzle.letters, MainSet::shape, MainSet::sectionWords);
+    puzzle.secretWords = ReadSecretWords(table, grid);
+    puzzle.names = ReadNames(table, grid);
+    for (const Row& row : table.Rows("TROPHYDATA", MainSet::trophies))
         puzzle.trophies.push_back(ReadTrophy(row, puzzle.sections));
-    puzzle.targetSeconds = ReadMap(text, "PUZZLETIME");
-    puzzle.tokenCosts = ReadMap(text, "TOKENCOST");
-    puzzle.sectionRewards = ReadMap(text, "SECTIONREWARDS");
-    const Row questRewards = LastRow(text, "QUESTREWARDS");
+    puzzle.targetSeconds = ReadMap(table, "PUZZLETIME");
+    puzzle.tokenCosts = ReadMap(table, "TOKENCOST");
+    puzzle.sectionRewards = ReadMap(table, "SECTIONREWARDS");
+    const Row questRewards = table.LastRow("QUESTREWARDS");
     for (int i = 0; i < MainSet::questRewards; ++i)
         puzzle.questRewards[i] = questRewards.Number(1 + i, 0, mostPerSection);
     return puzzle;
@@ -221,18 +226,20 @@ MainPuzzle ReadMain(std::string_view text)
 
 KidsPuzzles ReadKids(std::string_view text)
 {
-    KidsPuzzles puzzles{.letters = ReadGrid(text, KidsSet::side)};
-    puzzles.sections = ReadSections(text, puzzles.letters, KidsSet::shape, KidsSet::words);
+    const Table table(text);
+    KidsPuzzles puzzles{.letters = ReadGrid(table, KidsSet::side)};
+    puzzles.sections = ReadSections(table, puzzles.letters, KidsSet::shape, KidsSet::words);
     return puzzles;
 }
 
 QuickPuzzles ReadQuick(std::string_view text)
 {
-    const auto sizes = Rows(text, "PUZZLESIZE", QuickSet::levels, QuickSet::capacity);
+    const Table table(text);
+    const auto sizes = table.Rows("PUZZLESIZE", QuickSet::levels, QuickSet::capacity);
     const int count = static_cast<int>(sizes.size());
-    const auto grids = Rows(text, "LETTERGRID", count);
-    const auto words = Rows(text, "WORDDATA", count);
-    const auto coordinates = Rows(text, "COORDS", count);
+    const auto grids = table.Rows("LETTERGRID", count);
+    const auto words = table.Rows("WORDDATA", count);
+    const auto coordinates = table.Rows("COORDS", count);
 
     QuickPuzzles puzzles;
     for (int i = 0; i < count; ++i) {
