@@ -24,6 +24,7 @@
 #include "shell/lessons/Tutorials.h"
 #include "standins/RatingStandIns.h"
 #include "support/AndroidUtils.h"
+#include "ui/CompoundTexture.h"
 #include "ui/CustomInput.h"
 #include "ui/Touch_gestures.h"
 #include "ui/canvas/Canvas.h"
@@ -64,6 +65,14 @@ std::vector<AudioClip> LoadClips(std::span<const char* const> names)
             LogError("The sound \"{}\" is missing", name);
     }
     return clips;
+}
+
+// The splash has read the main atlas already, and reading its descriptor again would hold up the first frame.
+std::shared_ptr<TextureAtlasAsset> MainAtlas()
+{
+    if (const Splash* splash = Splash::instance(); splash && splash->Atlas())
+        return splash->Atlas();
+    return TextureAtlasAsset::Load("Atlas");
 }
 
 void SpawnSound()
@@ -119,7 +128,7 @@ void BuildMainScene(App& app)
     Spawn<CanvasOverlay>("CanvasOverlay");
     Spawn<CustomInput>("CustomInput");
     Spawn<Touch_gestures>("Touch_gestures");
-    Spawn<Renderers>("Renderers");
+    Spawn<Renderers>("Renderers", MainAtlas());
     Spawn<PlayMode>("PlayMode");
     Spawn<TextDataCreator>("TextDataCreator");
     SpawnSound();

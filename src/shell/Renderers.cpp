@@ -18,12 +18,11 @@ constexpr float gridHalfHeight = 332;
 
 } // namespace
 
-Renderers::Renderers()
+Renderers::Renderers(std::shared_ptr<TextureAtlasAsset> mainAtlas)
     : Component(Stage::Never), mainCamera(NuiCamera::Create("referenceCamera", referenceHalfHeight)),
       referenceCamera(mainCamera.camera),
       gridCamera(NuiCamera::Create("gridCamera", gridHalfHeight, {0, gridBandBottom, 1, gridBandHeight})),
-      atlas(TextureAtlasAsset::Load("Atlas")), trophies(TextureAtlasAsset::Load("Trophies")),
-      font(FontSheetAsset::Load("Font")),
+      atlas(std::move(mainAtlas)), trophies(TextureAtlasAsset::Load("Trophies")), font(FontSheetAsset::Load("Font")),
       backgroundBlendRenderer(NuiControlRenderer::Create("backgroundBlend", DrawLayer::Background, mainCamera, atlas)),
       gridBlendRenderer(
           NuiControlRenderer::Create("gridBlend", DrawLayer::GridBars, gridCamera, atlas, &referenceCamera)),

@@ -11,7 +11,8 @@ namespace qorn {
 
 class Renderers : public Component, public Single<Renderers> {
 public:
-    Renderers();
+    // The main atlas is shared with whatever has read it already.
+    explicit Renderers(std::shared_ptr<TextureAtlasAsset> mainAtlas);
 
     // Over the whole screen; it draws every layer but the grid's.
     NuiCamera& mainCamera;

@@ -51,7 +51,7 @@ void Splash::Start()
     auto& ground = SceneObject::Create("ground", &Object()).Add<MeshRenderer>(&camera);
     AddQuad(ground, camera.View(), Quad{}, groundBottom, groundTop);
 
-    const auto atlas = TextureAtlasAsset::Load("Atlas");
+    atlas = TextureAtlasAsset::Load("Atlas");
     const TextureAtlas::SubTexture& picture = atlas->theTextureAtlas()->Require("Title_Logo.png");
     const Layout layout = LayoutFor(camera.Aspect());
     auto& logo = SceneObject::Create("logo", &Object()).Add<MeshRenderer>(&camera, Material{atlas->texture()});

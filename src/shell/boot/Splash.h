@@ -4,7 +4,11 @@
 #include "engine/Component.h"
 #include "engine/Single.h"
 
+#include <memory>
+
 namespace qorn {
+
+class TextureAtlasAsset;
 
 class Splash : public Component, public Single<Splash> {
 public:
@@ -20,9 +24,15 @@ public:
     // Does nothing when there is no splash.
     static void Destroy();
 
+    // The main atlas, read for the logo; null until the splash has started.
+    const std::shared_ptr<TextureAtlasAsset>& Atlas() const { return atlas; }
+
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    std::shared_ptr<TextureAtlasAsset> atlas;
 };
 
 } // namespace qorn
