@@ -24,6 +24,7 @@
 #include "shell/lessons/Tutorials.h"
 #include "standins/RatingStandIns.h"
 #include "support/AndroidUtils.h"
+#include "support/Data.h"
 #include "ui/CompoundTexture.h"
 #include "ui/CustomInput.h"
 #include "ui/Touch_gestures.h"
@@ -37,6 +38,20 @@ constexpr std::array effectNames{"select",     "selectletter", "InCorrect1",    
                                  "fanfare3",   "nut_pickup1",  "nut_pickup2",   "nut_pickup3"};
 constexpr std::array musicNames{"music1", "music2"};
 constexpr float secondsToSettle = 2; // a screen's fades and first animations are over
+
+// The puzzle tables take some milliseconds to read, which other cores can spend while the window and the splash are
+// made.
+PuzzleTablesInAdvance& ReadPuzzlesInAdvance(App& app)
+{
+    auto& tables = app.Own<PuzzleTablesInAdvance>();
+    if (auto text = Data::GetText(MainSet::table))
+        tables.main = {std::move(*text), ParseMainPuzzle};
+    if (auto text = Data::GetText(KidsSet::table))
+        tables.kids = {std::move(*text), ParseKidsPuzzles};
+    if (auto text = Data::GetText(QuickSet::table))
+        tables.quick = {std::move(*text), ParseQuickPuzzles};
+    return tables;
+}
 
 void BuildBootScene(App& app)
 {
@@ -123,14 +138,14 @@ void WireFreedMemory()
     });
 }
 
-void BuildMainScene(App& app)
+void BuildMainScene(App& app, PuzzleTablesInAdvance& puzzles)
 {
     Spawn<CanvasOverlay>("CanvasOverlay");
     Spawn<CustomInput>("CustomInput");
     Spawn<Touch_gestures>("Touch_gestures");
     Spawn<Renderers>("Renderers", MainAtlas());
     Spawn<PlayMode>("PlayMode");
-    Spawn<TextDataCreator>("TextDataCreator");
+    Spawn<TextDataCreator>("TextDataCreator").inAdvance = &puzzles;
     SpawnSound();
     SpawnScreens(app);
     SpawnDialogUsers();
@@ -150,9 +165,10 @@ void BuildMainScene(App& app)
 void RegisterScenes(App& app)
 {
     Scenes& scenes = Engine::comp().scenes;
+    PuzzleTablesInAdvance& puzzles = ReadPuzzlesInAdvance(app);
     scenes.Register("Boot", [&app] { BuildBootScene(app); });
-    scenes.Register("Main", [&app] {
-        BuildMainScene(app);
+    scenes.Register("Main", [&app, &puzzles] {
+        BuildMainScene(app, puzzles);
         WirePanel(app);
     });
 }

@@ -25,10 +25,12 @@ public:
 };
 
 template <typename Table>
-void Load(std::string_view name, Parsed<Table> (&parse)(std::string_view), Table& table)
+void Load(std::string_view name, Parsed<Table> (&parse)(std::string_view), ParsingInAdvance<Table>* inAdvance,
+          Table& table)
 {
     Data::LoadTable(name, [&](std::string_view text) {
-        Parsed<Table> parsed = parse(text);
+        std::optional<Parsed<Table>> early = inAdvance ? inAdvance->Take(text) : std::nullopt;
+        Parsed<Table> parsed = early ? std::move(*early) : parse(text);
         if (parsed.table)
             table = std::move(*parsed.table);
         else
@@ -60,17 +62,17 @@ int Coordinate(const PuzzleWord& word, int coord)
 
 void TextDataCreator::setupText()
 {
-    Load(MainSet::table, ParseMainPuzzle, main);
+    Load(MainSet::table, ParseMainPuzzle, inAdvance ? &inAdvance->main : nullptr, main);
 }
 
 void TextDataCreator::setupKidsText()
 {
-    Load(KidsSet::table, ParseKidsPuzzles, kids);
+    Load(KidsSet::table, ParseKidsPuzzles, inAdvance ? &inAdvance->kids : nullptr, kids);
 }
 
 void TextDataCreator::setupGoData()
 {
-    Load(QuickSet::table, ParseQuickPuzzles, quick);
+    Load(QuickSet::table, ParseQuickPuzzles, inAdvance ? &inAdvance->quick : nullptr, quick);
 }
 
 const PlayerFacts& TextDataCreator::Player() const

@@ -5,6 +5,7 @@
 #include "puzzle/PlayMode.h"
 #include "puzzle/PlayerFacts.h"
 #include "puzzle/PuzzleData.h"
+#include "puzzle/PuzzleParser.h"
 #include "puzzle/QuestType.h"
 #include "puzzle/SeededRandom.h"
 
@@ -20,6 +21,8 @@ public:
 
     // Whoever sets it clears it before it goes. Without one, the player has found and bought nothing.
     const PlayerFacts* player = nullptr;
+    // Tables already being read, which the setups below take where they were read from the same text.
+    PuzzleTablesInAdvance* inAdvance = nullptr;
     SeededRandom random;
     bool displaydifflag = false; // the last getDisplayWord differed from the plain word
 

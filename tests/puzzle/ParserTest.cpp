@@ -63,5 +63,20 @@ TEST(PuzzleParser, RefusesAMalformedTableAndNamesTheRow)
             << tag << ' ' << value;
 }
 
+// A download may bring another table than the one read in advance; then the caller must read it itself.
+TEST(PuzzleParser, GivesATableReadInAdvanceOnceAndOnlyForItsOwnText)
+{
+    const std::string shipped = ShippedTable(KidsSet::table);
+    ParsingInAdvance<KidsPuzzles> sameText(shipped, ParseKidsPuzzles);
+    const std::optional<Parsed<KidsPuzzles>> taken = sameText.Take(shipped);
+    ASSERT_TRUE(taken && taken->table);
+    EXPECT_EQ(taken->table->letters, ParseKidsPuzzles(shipped).table->letters);
+    EXPECT_FALSE(sameText.Take(shipped));
+
+    ParsingInAdvance<KidsPuzzles> otherText(shipped, ParseKidsPuzzles);
+    EXPECT_FALSE(otherText.Take(WithCell(shipped, "COORDS", 1, "8,0,10,0")));
+    EXPECT_FALSE(ParsingInAdvance<KidsPuzzles>().Take(shipped));
+}
+
 } // namespace
 } // namespace qorn
