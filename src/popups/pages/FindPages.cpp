@@ -88,10 +88,15 @@ class SectionBeatenPage : public PopupPage {
             TJManager::system().ActionComplete(std::string(ConfigString(actions[completed - 1])));
     }
 
-    // The picture is no control of the overlay's, so its height is the screen's.
-    static void ShowIllustration(std::string_view name, float side, float y)
+    // The picture is no control of the overlay's, so its height is the screen's. A page opened with no section
+    // finished yet has none to show.
+    static void ShowIllustration(int section, std::string (&name)(int), float side, float y)
     {
-        Titles::comp().ChangePuzzleIllustrationTexture(name);
+        if (section < 0) {
+            Titles::comp().HideIllustration();
+            return;
+        }
+        Titles::comp().ChangePuzzleIllustrationTexture(name(section));
         KestruneSprite& picture = *Titles::comp().fullpicsprite;
         picture.size = {side, side};
         picture.Object().localPosition = {0, y};
@@ -102,7 +107,7 @@ class SectionBeatenPage : public PopupPage {
     {
         Text(2, Message("themedsectionbeatenMess")).Y(256).Scale(0.6f);
         Text(3, Message("inatimeofMess") + " " + Player().getTimeString(section)).Y(196).Scale(0.45f);
-        ShowIllustration(MainPictureName(section), 224, 66);
+        ShowIllustration(section, MainPictureName, 224, 66);
         if (Player().difficulty <= 0)
             return;
 
@@ -123,7 +128,7 @@ class SectionBeatenPage : public PopupPage {
         const int completed = Player().GetNumberOfSectionsCompleted();
 
         Text(2, Message("themedsectionbeatenMess")).Y(264);
-        ShowIllustration(KidsPictureName(puzzle), 192, 160);
+        ShowIllustration(puzzle, KidsPictureName, 192, 160);
         StatusLevel(completed / puzzlesPerRank).Y(-62);
         Statistic(0, Message("wordsfoundMess"), fmt::format("{}/{}", Player().GetNumberOfWordsFound(), wordsInAll));
         Statistic(1, Message("puzzlescompletedMess"), fmt::format("{}/{}", completed, KidsSet::sections));
