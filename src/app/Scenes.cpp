@@ -43,14 +43,8 @@ constexpr float secondsToSettle = 2; // a screen's fades and first animations ar
 // made.
 PuzzleTablesInAdvance& ReadPuzzlesInAdvance(App& app)
 {
-    auto& tables = app.Own<PuzzleTablesInAdvance>();
-    if (auto text = Data::GetText(MainSet::table))
-        tables.main = {std::move(*text), ParseMainPuzzle};
-    if (auto text = Data::GetText(KidsSet::table))
-        tables.kids = {std::move(*text), ParseKidsPuzzles};
-    if (auto text = Data::GetText(QuickSet::table))
-        tables.quick = {std::move(*text), ParseQuickPuzzles};
-    return tables;
+    return app.Own<PuzzleTablesInAdvance>(Data::GetText(MainSet::table), Data::GetText(KidsSet::table),
+                                          Data::GetText(QuickSet::table));
 }
 
 void BuildBootScene(App& app)

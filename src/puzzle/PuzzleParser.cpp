@@ -281,4 +281,44 @@ Parsed<QuickPuzzles> ParseQuickPuzzles(std::string_view text)
     return Parse(ReadQuick, text);
 }
 
+PuzzleTablesInAdvance::PuzzleTablesInAdvance(std::optional<std::string> mainText, std::optional<std::string> kidsText,
+                                             std::optional<std::string> quickText)
+{
+    const auto keep = [](std::optional<std::string>& text, auto& early) {
+        if (text)
+            early.emplace().text = std::move(*text);
+    };
+    keep(mainText, main);
+    keep(kidsText, kids);
+    keep(quickText, quick);
+    // One thread for all three: starting one can hold up its caller for a millisecond or more, and the three are
+    // read long before the splash has been drawn.
+    reading = std::async(std::launch::async, [this] {
+        if (main)
+            main->parsed = ParseMainPuzzle(main->text);
+        if (kids)
+            kids->parsed = ParseKidsPuzzles(kids->text);
+        if (quick)
+            quick->parsed = ParseQuickPuzzles(quick->text);
+    });
+}
+
+// The thread must not outlive what it fills.
+PuzzleTablesInAdvance::~PuzzleTablesInAdvance()
+{
+    if (reading.valid())
+        reading.wait();
+}
+
+// A table that could not be read in advance, for want of memory say, is read again by whoever wants it.
+void PuzzleTablesInAdvance::WaitForReading()
+{
+    if (!reading.valid())
+        return;
+    try {
+        reading.get();
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace qorn

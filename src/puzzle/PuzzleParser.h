@@ -5,6 +5,8 @@
 #include "puzzle/PuzzleData.h"
 
 #include <future>
+#include <optional>
+#include <type_traits>
 
 namespace qorn {
 
@@ -18,36 +20,53 @@ Parsed<MainPuzzle> ParseMainPuzzle(std::string_view text);
 Parsed<KidsPuzzles> ParseKidsPuzzles(std::string_view text);
 Parsed<QuickPuzzles> ParseQuickPuzzles(std::string_view text);
 
-// A table read on a thread of its own while the window and the splash are made. Its result is given once, and only
-// for the text that it was read from, since a download may have brought another.
-template <typename Table>
-class ParsingInAdvance {
+// The three tables, read one after another on a thread of their own while the window and the splash are made. Each
+// result is given once, and only for the text that it was read from, since a download may have brought another.
+class PuzzleTablesInAdvance {
 public:
-    ParsingInAdvance() = default;
-    ParsingInAdvance(std::string text, Parsed<Table> (&parse)(std::string_view))
-        : text(text), parsed(std::async(std::launch::async, [&parse, text = std::move(text)] { return parse(text); }))
-    {
-    }
+    PuzzleTablesInAdvance(std::optional<std::string> main, std::optional<std::string> kids,
+                          std::optional<std::string> quick);
+    ~PuzzleTablesInAdvance();
 
+    PuzzleTablesInAdvance(const PuzzleTablesInAdvance&) = delete;
+    PuzzleTablesInAdvance& operator=(const PuzzleTablesInAdvance&) = delete;
+
+    template <typename Table>
     std::optional<Parsed<Table>> Take(std::string_view wanted)
     {
-        if (!parsed.valid())
-            return std::nullopt;
-        Parsed<Table> result = parsed.get();
-        const bool same = wanted == text;
-        text = {};
-        return same ? std::optional(std::move(result)) : std::nullopt;
+        WaitForReading();
+        std::optional<Early<Table>>& early = Slot<Table>();
+        std::optional<Parsed<Table>> parsed;
+        if (early && wanted == early->text)
+            parsed = std::move(early->parsed);
+        early.reset();
+        return parsed;
     }
 
 private:
-    std::string text;
-    std::future<Parsed<Table>> parsed;
-};
+    template <typename Table>
+    struct Early {
+        std::string text;
+        std::optional<Parsed<Table>> parsed; // nothing if the reading failed
+    };
 
-struct PuzzleTablesInAdvance {
-    ParsingInAdvance<MainPuzzle> main;
-    ParsingInAdvance<KidsPuzzles> kids;
-    ParsingInAdvance<QuickPuzzles> quick;
+    void WaitForReading();
+
+    template <typename Table>
+    std::optional<Early<Table>>& Slot()
+    {
+        if constexpr (std::is_same_v<Table, MainPuzzle>)
+            return main;
+        else if constexpr (std::is_same_v<Table, KidsPuzzles>)
+            return kids;
+        else
+            return quick;
+    }
+
+    std::optional<Early<MainPuzzle>> main;
+    std::optional<Early<KidsPuzzles>> kids;
+    std::optional<Early<QuickPuzzles>> quick;
+    std::future<void> reading;
 };
 
 } // namespace qorn

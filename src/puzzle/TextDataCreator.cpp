@@ -25,11 +25,11 @@ public:
 };
 
 template <typename Table>
-void Load(std::string_view name, Parsed<Table> (&parse)(std::string_view), ParsingInAdvance<Table>* inAdvance,
+void Load(std::string_view name, Parsed<Table> (&parse)(std::string_view), PuzzleTablesInAdvance* inAdvance,
           Table& table)
 {
     Data::LoadTable(name, [&](std::string_view text) {
-        std::optional<Parsed<Table>> early = inAdvance ? inAdvance->Take(text) : std::nullopt;
+        std::optional<Parsed<Table>> early = inAdvance ? inAdvance->Take<Table>(text) : std::nullopt;
         Parsed<Table> parsed = early ? std::move(*early) : parse(text);
         if (parsed.table)
             table = std::move(*parsed.table);
@@ -62,17 +62,17 @@ int Coordinate(const PuzzleWord& word, int coord)
 
 void TextDataCreator::setupText()
 {
-    Load(MainSet::table, ParseMainPuzzle, inAdvance ? &inAdvance->main : nullptr, main);
+    Load(MainSet::table, ParseMainPuzzle, inAdvance, main);
 }
 
 void TextDataCreator::setupKidsText()
 {
-    Load(KidsSet::table, ParseKidsPuzzles, inAdvance ? &inAdvance->kids : nullptr, kids);
+    Load(KidsSet::table, ParseKidsPuzzles, inAdvance, kids);
 }
 
 void TextDataCreator::setupGoData()
 {
-    Load(QuickSet::table, ParseQuickPuzzles, inAdvance ? &inAdvance->quick : nullptr, quick);
+    Load(QuickSet::table, ParseQuickPuzzles, inAdvance, quick);
 }
 
 const PlayerFacts& TextDataCreator::Player() const

@@ -66,16 +66,18 @@ TEST(PuzzleParser, RefusesAMalformedTableAndNamesTheRow)
 // A download may bring another table than the one read in advance; then the caller must read it itself.
 TEST(PuzzleParser, GivesATableReadInAdvanceOnceAndOnlyForItsOwnText)
 {
-    const std::string shipped = ShippedTable(KidsSet::table);
-    ParsingInAdvance<KidsPuzzles> sameText(shipped, ParseKidsPuzzles);
-    const std::optional<Parsed<KidsPuzzles>> taken = sameText.Take(shipped);
-    ASSERT_TRUE(taken && taken->table);
-    EXPECT_EQ(taken->table->letters, ParseKidsPuzzles(shipped).table->letters);
-    EXPECT_FALSE(sameText.Take(shipped));
+    const std::string kids = ShippedTable(KidsSet::table);
+    const std::string quick = ShippedTable(QuickSet::table);
+    PuzzleTablesInAdvance early(std::nullopt, kids, quick);
 
-    ParsingInAdvance<KidsPuzzles> otherText(shipped, ParseKidsPuzzles);
-    EXPECT_FALSE(otherText.Take(WithCell(shipped, "COORDS", 1, "8,0,10,0")));
-    EXPECT_FALSE(ParsingInAdvance<KidsPuzzles>().Take(shipped));
+    const std::optional<Parsed<KidsPuzzles>> taken = early.Take<KidsPuzzles>(kids);
+    ASSERT_TRUE(taken && taken->table);
+    EXPECT_EQ(taken->table->letters, ParseKidsPuzzles(kids).table->letters);
+    EXPECT_FALSE(early.Take<KidsPuzzles>(kids));
+
+    EXPECT_FALSE(early.Take<QuickPuzzles>(WithCell(quick, "PUZZLESIZE", 1, "10")));
+    EXPECT_FALSE(early.Take<QuickPuzzles>(quick));
+    EXPECT_FALSE(early.Take<MainPuzzle>(ShippedTable(MainSet::table)));
 }
 
 } // namespace
