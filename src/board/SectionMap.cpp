@@ -22,7 +22,7 @@ constexpr GridCell PlaceOf(int index)
 // The large pictures are drawn at the size of the small ones, which would blur when the map zooms in.
 void SectionMap::Create()
 {
-    const NuiControlRenderer& renderer = Renderers::comp().mainBlendRenderer;
+    const NuiControlRenderer& renderer = Renderers::comp().gridBlendRenderer;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         pictures[i] = renderer.FrameOf(fmt::format("{}_Large.png", iconNames[i]));
         pictures[i].size = renderer.FrameOf(fmt::format("{}.png", iconNames[i])).size;

@@ -44,7 +44,7 @@ SceneObject& LetterLayer()
 
 void TileWindow::Create()
 {
-    const NuiControlRenderer& renderer = Renderers::comp().popupTrophyRenderer;
+    const NuiControlRenderer& renderer = Renderers::comp().gridBlendRenderer;
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         pictures[letter - 'A'] = renderer.FrameOf(fmt::format("Letter_{}.png", letter));
     pictures.back() = renderer.FrameOf("Letter_QuestionMark.png");

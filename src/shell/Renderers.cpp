@@ -22,10 +22,11 @@ Renderers::Renderers(std::shared_ptr<TextureAtlasAsset> mainAtlas)
     : Component(Stage::Never), mainCamera(NuiCamera::Create("referenceCamera", referenceHalfHeight)),
       referenceCamera(mainCamera.camera),
       gridCamera(NuiCamera::Create("gridCamera", gridHalfHeight, {0, gridBandBottom, 1, gridBandHeight})),
-      atlas(std::move(mainAtlas)), trophies(TextureAtlasAsset::Load("Trophies")), font(FontSheetAsset::Load("Font")),
+      atlas(std::move(mainAtlas)), gridAtlas(TextureAtlasAsset::Load("GridAtlas")),
+      trophies(TextureAtlasAsset::Load("Trophies")), font(FontSheetAsset::Load("Font")),
       backgroundBlendRenderer(NuiControlRenderer::Create("backgroundBlend", DrawLayer::Background, mainCamera, atlas)),
       gridBlendRenderer(
-          NuiControlRenderer::Create("gridBlend", DrawLayer::GridBars, gridCamera, atlas, &referenceCamera)),
+          NuiControlRenderer::Create("gridBlend", DrawLayer::GridBars, gridCamera, gridAtlas, &referenceCamera)),
       gridFontRenderer(
           NuiControlRenderer::Create("gridFont", DrawLayer::GridLetters, gridCamera, font, &referenceCamera)),
       mainBlendRenderer(NuiControlRenderer::Create("mainBlend", DrawLayer::MainPictures, mainCamera, atlas)),
@@ -49,7 +50,7 @@ void Renderers::Awake()
           &fadeBlendRenderer, &popupBlendRenderer, &popupFontRenderer, &popupTrophyRenderer, &trophyArtRenderer,
           &trophyFontRenderer, &fadeOblongRenderer})
         renderer->CalculateOrthoSizes();
-    SpriteExample::Create(mainCamera, gridCamera, *atlas, font);
+    SpriteExample::Create(mainCamera, gridCamera, *gridAtlas, font);
 }
 
 void Renderers::FitCameras()

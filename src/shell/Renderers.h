@@ -22,12 +22,13 @@ public:
     NuiCamera& gridCamera;
 
     const std::shared_ptr<TextureAtlasAsset> atlas;
-    const std::shared_ptr<TextureAtlasAsset> trophies; // a sheet of its own, read when a trophy is first drawn
+    const std::shared_ptr<TextureAtlasAsset> gridAtlas; // what the grid draws, smaller than its size, with mipmaps
+    const std::shared_ptr<TextureAtlasAsset> trophies;  // a sheet of its own, read when a trophy is first drawn
     const std::shared_ptr<FontSheetAsset> font;
 
     // Back to front.
     NuiControlRenderer& backgroundBlendRenderer;
-    NuiControlRenderer& gridBlendRenderer; // tint panels and bars, told apart by depth
+    NuiControlRenderer& gridBlendRenderer; // tint panels and bars, told apart by depth, from the grid's sheet
     NuiControlRenderer& gridFontRenderer;
     NuiControlRenderer& mainBlendRenderer;
     NuiControlRenderer& fontRenderer;

@@ -36,7 +36,8 @@ Json DescribeFrame(Point corner, Size size)
 
 } // namespace
 
-void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& outputFolder, std::string_view name)
+void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& outputFolder, std::string_view name,
+               Shrinking shrinking)
 {
     std::vector<Size> sizes;
     for (const Drawing& drawing : drawings)
@@ -59,7 +60,9 @@ void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& o
                     {"size", DescribeSize(packing.sheet)},
                     {"scale", 1}};
     sheet.Save(outputFolder / fmt::format("{}.png", name));
-    sheet.SaveMipmaps(outputFolder / fmt::format("{}.mips", name));
+    // A sheet drawn at its size or larger is sampled from its full size alone, so it keeps no smaller levels.
+    const int levels = shrinking == Shrinking::Drawn ? Mipmaps::mostLevels : 1;
+    sheet.SaveMipmaps(outputFolder / fmt::format("{}.mips", name), Mipmaps::Channels::Rgba, levels);
     WriteFile(outputFolder / fmt::format("{}.json", name), Json{{"frames", frames}, {"meta", meta}}.dump());
 }
 

@@ -48,7 +48,7 @@ void Image::Save(const std::filesystem::path& file) const
     WriteFile(file, EncodePng());
 }
 
-void Image::SaveMipmaps(const std::filesystem::path& file, Mipmaps::Channels channels) const
+void Image::SaveMipmaps(const std::filesystem::path& file, Mipmaps::Channels channels, int levels) const
 {
     qorn::Image straight{{extent.width, extent.height}};
     for (const std::uint32_t pixel : std::span(pixels, extent.width * extent.height)) {
@@ -57,7 +57,7 @@ void Image::SaveMipmaps(const std::filesystem::path& file, Mipmaps::Channels cha
             straight.pixels.push_back(alpha == 0 ? 0 : ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha);
         straight.pixels.push_back(alpha);
     }
-    WriteFile(file, Mipmaps::From(straight, Mipmaps::mostLevels, channels).value().Bytes());
+    WriteFile(file, Mipmaps::From(straight, levels, channels).value().Bytes());
 }
 
 } // namespace qorn::bake

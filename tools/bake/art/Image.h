@@ -52,8 +52,9 @@ public:
     std::string EncodePng() const;
     void Save(const std::filesystem::path& file) const;
 
-    // The form that the game hands to the graphics device as it stands.
-    void SaveMipmaps(const std::filesystem::path& file, Mipmaps::Channels channels = Mipmaps::Channels::Rgba) const;
+    // The form that the game hands to the graphics device as it stands, with LEVELS levels, the full size first.
+    void SaveMipmaps(const std::filesystem::path& file, Mipmaps::Channels channels = Mipmaps::Channels::Rgba,
+                     int levels = Mipmaps::mostLevels) const;
 
 private:
     Size extent;

@@ -13,18 +13,45 @@ namespace {
 using namespace qorn::bake;
 using std::filesystem::path;
 
+// The grid's camera draws its pictures smaller than their size, and the zoomed-out map smaller still, so they have a
+// sheet of their own with smaller levels; the rest of the atlas is drawn at its size or larger and keeps its full size
+// alone. A drawing says `sheet=grid` to be on the grid's sheet only, or `sheet=both` when other layers draw it too.
+struct Sheets {
+    std::vector<Drawing> main;
+    std::vector<Drawing> grid;
+};
+
+Sheets SortBySheet(const std::vector<Drawing>& drawings)
+{
+    Sheets sheets;
+    for (const Drawing& drawing : drawings) {
+        const auto mark = drawing.values.find("sheet");
+        const std::string sheet = mark == drawing.values.end() ? "main" : mark->second;
+        if (sheet != "main" && sheet != "grid" && sheet != "both")
+            throw std::runtime_error(fmt::format("{} is to be on the sheet '{}', which is neither main, grid nor both",
+                                                 drawing.name, sheet));
+        if (sheet != "grid")
+            sheets.main.push_back(drawing);
+        if (sheet != "main")
+            sheets.grid.push_back(drawing);
+    }
+    return sheets;
+}
+
 // The trophies, seldom shown, have a sheet of their own, which the game reads only when they are first drawn. The
 // small locked trophy stands among them on their page, so it is on both sheets.
 void BakePictures(const path& content, const path& output)
 {
     const auto drawings = ReadManifest(content / "art/atlas.txt");
-    BakeAtlas(drawings, output, "Atlas");
+    const Sheets sheets = SortBySheet(drawings);
+    BakeAtlas(sheets.main, output, "Atlas", Shrinking::Never);
+    BakeAtlas(sheets.grid, output, "GridAtlas", Shrinking::Drawn);
     auto trophies = DesignTrophies(content);
-    const auto locked = std::ranges::find(drawings, "TrophyLockedSmall_An", &Drawing::name);
-    if (locked == drawings.end())
+    const auto locked = std::ranges::find(sheets.main, "TrophyLockedSmall_An", &Drawing::name);
+    if (locked == sheets.main.end())
         throw std::runtime_error("atlas.txt lacks TrophyLockedSmall_An, which the trophies' page shows");
     trophies.push_back(*locked);
-    BakeAtlas(trophies, output, "Trophies");
+    BakeAtlas(trophies, output, "Trophies", Shrinking::Drawn);
     for (const Drawing& drawing : ReadManifest(content / "art/textures.txt"))
         Paint(drawing).Save(output / (drawing.name + ".png"));
 }

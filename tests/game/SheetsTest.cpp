@@ -1,0 +1,52 @@
+#include "engine/Engine.h"
+#include "engine/MeshRenderer.h"
+#include "game/BoardTest.h"
+#include "harness/Folders.h"
+#include "ui/CompoundTexture.h"
+
+namespace qorn {
+namespace {
+
+using SheetsTest = BoardTest;
+
+using ::testing::IsEmpty;
+
+// The grid's camera draws smaller than the pictures' size, so whatever it draws must come from the sheet with smaller
+// levels, or from the font, which has its own. These are the names of the objects that draw from anything else.
+std::vector<std::string> DrawnFromOtherSheets()
+{
+    const Renderers& renderers = Renderers::comp();
+    const std::shared_ptr<Texture> sheet = renderers.gridAtlas->texture();
+    const std::shared_ptr<Texture> font = renderers.font->texture();
+    std::vector<std::string> strays;
+    int drawn = 0;
+    for (const MeshRenderer* mesh : Engine::comp().world.FindAll<MeshRenderer>()) {
+        const std::shared_ptr<Texture>& texture = mesh->material.texture;
+        if (mesh->camera != &renderers.gridCamera.camera || !texture)
+            continue;
+        ++drawn;
+        if (texture != sheet && texture != font)
+            strays.push_back(mesh->Object().name);
+    }
+    EXPECT_GT(drawn, 0);
+    return strays;
+}
+
+TEST_F(SheetsTest, TheGridDrawsFromTheOnlySheetWithSmallerLevels)
+{
+    StartOnMap();
+    EXPECT_THAT(DrawnFromOtherSheets(), IsEmpty()) << "on the map";
+    PlaySection(first + 1);
+    DragAlong(List().front().place);
+    EXPECT_THAT(DrawnFromOtherSheets(), IsEmpty()) << "on the board";
+
+    const auto levels = [](std::string_view name) {
+        const std::optional<Mipmaps> mipmaps = Mipmaps::Open(BuiltResourceFolder() / fmt::format("{}.mips", name));
+        return mipmaps ? mipmaps->Levels().size() : 0;
+    };
+    EXPECT_EQ(levels("Atlas"), 1u);
+    EXPECT_EQ(levels("GridAtlas"), std::size_t{Mipmaps::mostLevels});
+}
+
+} // namespace
+} // namespace qorn
