@@ -1,19 +1,6 @@
 #include "ui/SpriteBatchExtensions.h"
 
 namespace qorn::SpriteBatchExtensions {
-namespace {
-
-Rect Centred(Vec2 position, Vec2 size)
-{
-    return {position.x - size.x / 2, position.y - size.y / 2, size.x, size.y};
-}
-
-Rect Between(Vec2 minUV, Vec2 maxUV)
-{
-    return Rect::FromCorners(minUV, maxUV);
-}
-
-} // namespace
 
 SPRITE& CreateSprite(SpriteBatch& batch, const Quad& positions, const Quad& uvs, Colour colour, float depth,
                      int priority)
@@ -35,7 +22,7 @@ SPRITE& CreateSprite(SpriteBatch& batch, const Rect& rect, const Rect& uvRect, C
 SPRITE& CreateSprite(SpriteBatch& batch, const Quad& positions, Vec2 minUV, Vec2 maxUV, Colour colour, float depth,
                      int priority)
 {
-    return CreateSprite(batch, positions, Between(minUV, maxUV), colour, depth, priority);
+    return CreateSprite(batch, positions, Rect::FromCorners(minUV, maxUV), colour, depth, priority);
 }
 
 SPRITE& CreateSprite(SpriteBatch& batch, const Rect& rect, const Rect& uvRect, float depth, int priority)
@@ -45,17 +32,17 @@ SPRITE& CreateSprite(SpriteBatch& batch, const Rect& rect, const Rect& uvRect, f
 
 SPRITE& CreateSprite(SpriteBatch& batch, const Rect& rect, Vec2 minUV, Vec2 maxUV, float depth, int priority)
 {
-    return CreateSprite(batch, rect, Between(minUV, maxUV), depth, priority);
+    return CreateSprite(batch, rect, Rect::FromCorners(minUV, maxUV), depth, priority);
 }
 
 SPRITE& CreateSprite(SpriteBatch& batch, Vec2 position, Vec2 size, const Rect& uvRect, float depth, int priority)
 {
-    return CreateSprite(batch, Centred(position, size), uvRect, depth, priority);
+    return CreateSprite(batch, Rect::Around(position, size), uvRect, depth, priority);
 }
 
 SPRITE& CreateSprite(SpriteBatch& batch, Vec2 position, Vec2 size, Vec2 minUV, Vec2 maxUV, float depth, int priority)
 {
-    return CreateSprite(batch, Centred(position, size), Between(minUV, maxUV), depth, priority);
+    return CreateSprite(batch, Rect::Around(position, size), Rect::FromCorners(minUV, maxUV), depth, priority);
 }
 
 SPRITE& CreateSprite(SpriteBatch& batch, const Rect& rect, float depth, int priority)
@@ -65,7 +52,7 @@ SPRITE& CreateSprite(SpriteBatch& batch, const Rect& rect, float depth, int prio
 
 SPRITE& CreateSprite(SpriteBatch& batch, Vec2 position, Vec2 size, float depth, int priority)
 {
-    return CreateSprite(batch, Centred(position, size), wholeTexture, depth, priority);
+    return CreateSprite(batch, Rect::Around(position, size), wholeTexture, depth, priority);
 }
 
 } // namespace qorn::SpriteBatchExtensions
