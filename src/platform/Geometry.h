@@ -74,6 +74,13 @@ struct Rect {
         return {min.x, min.y, std::max(max.x - min.x, 0.0f), std::max(max.y - min.y, 0.0f)};
     }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
+
+    // The smallest rectangle that holds both, even where one has no area.
+    constexpr Rect Union(const Rect& other) const
+    {
+        return FromCorners({std::min(x, other.x), std::min(y, other.y)},
+                           {std::max(Max().x, other.Max().x), std::max(Max().y, other.Max().y)});
+    }
 };
 
 struct PixelSize {

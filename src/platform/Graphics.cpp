@@ -58,21 +58,19 @@ Rect BoundsOfQuads(const DrawList& list, std::size_t first, std::size_t kept)
 {
     Rect bounds;
     for (std::size_t index = first; index + kept < QuadCount(list); ++index)
-        bounds = Union(bounds, Quad(list, index).Bounds());
+        bounds = Cover(bounds, Quad(list, index).Bounds());
     return bounds;
 }
 
 } // namespace
 
-Rect Union(const Rect& one, const Rect& other)
+Rect Cover(const Rect& one, const Rect& other)
 {
     if (one.IsEmpty())
         return other;
     if (other.IsEmpty())
         return one;
-    const Vec2 min{std::min(one.x, other.x), std::min(one.y, other.y)};
-    const Vec2 max{std::max(one.Max().x, other.Max().x), std::max(one.Max().y, other.Max().y)};
-    return Rect::FromCorners(min, max);
+    return one.Union(other);
 }
 
 Rect ChangedArea(const DrawList& before, const DrawList& after)
@@ -87,7 +85,7 @@ Rect ChangedArea(const DrawList& before, const DrawList& after)
     while (same + sameAtEnd < shared &&
            Quad(before, QuadCount(before) - 1 - sameAtEnd) == Quad(after, QuadCount(after) - 1 - sameAtEnd))
         ++sameAtEnd;
-    return Union(BoundsOfQuads(before, same, sameAtEnd), BoundsOfQuads(after, same, sameAtEnd));
+    return Cover(BoundsOfQuads(before, same, sameAtEnd), BoundsOfQuads(after, same, sameAtEnd));
 }
 
 } // namespace qorn

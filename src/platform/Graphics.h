@@ -89,8 +89,8 @@ struct DrawList {
 // more than that text.
 Rect ChangedArea(const DrawList& before, const DrawList& after);
 
-// The rectangle that holds both.
-Rect Union(const Rect& one, const Rect& other);
+// The smallest rectangle that covers both, where one without area covers nothing.
+Rect Cover(const Rect& one, const Rect& other);
 
 class DeviceFacts;
 

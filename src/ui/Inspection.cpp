@@ -23,7 +23,7 @@ std::optional<Rect> BoundsOfLines(const NuiMultilineText& block)
     std::optional<Rect> bounds;
     for (const NuiText* line : block.textControls())
         if (const std::optional<Rect> rect = line->DrawnRect())
-            bounds = Nui::Union(bounds.value_or(*rect), *rect);
+            bounds = bounds.value_or(*rect).Union(*rect);
     return bounds;
 }
 

@@ -50,12 +50,6 @@ constexpr bool IsNear(Vec2 a, Vec2 b)
     return Dot(a - b, a - b) < negligible;
 }
 
-constexpr Rect Union(const Rect& a, const Rect& b)
-{
-    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
-                             {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
-}
-
 } // namespace Nui
 
 class NuiComponent : public Component {

@@ -177,7 +177,7 @@ std::optional<Rect> NuiBaseControl::DrawnRect() const
     std::optional<Rect> bounds;
     for (const SPRITE* quad : quads)
         if (!quad->hidden())
-            bounds = bounds ? Nui::Union(*bounds, quad->GetRect()) : quad->GetRect();
+            bounds = bounds ? bounds->Union(quad->GetRect()) : quad->GetRect();
     return bounds;
 }
 

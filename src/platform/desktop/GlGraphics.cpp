@@ -51,7 +51,7 @@ std::optional<std::string> GlGraphics::Screenshot(const DrawList& list)
 
 void WindowGraphics::Present(const DrawList& list, const Rect& changed)
 {
-    unshown = Union(unshown, changed);
+    unshown = Cover(unshown, changed);
     lostPicture |= window.TakeLostPicture();
     if (window.IsMinimised() || (unshown.IsEmpty() && !lostPicture))
         return;
