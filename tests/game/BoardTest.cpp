@@ -1,6 +1,6 @@
 #include "game/BoardTest.h"
-#include "board/Selection.h"
 
+#include "board/Selection.h"
 #include "board/SocialPages.h"
 #include "drive/Controls.h"
 #include "harness/Tables.h"
