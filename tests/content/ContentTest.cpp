@@ -116,6 +116,22 @@ TEST(Validator, RefusesAGridThatHidesAWordOfTheShippedList)
     EXPECT_THAT(Validate(quick, ShippedStandards()), testing::ElementsAre(HasSubstr("blocked word reads at 4,4,0,4")));
 }
 
+// Three words in common are allowed; a fourth makes a level feel like a replay of the other.
+TEST(Validator, RefusesQuickLevelsThatShareFourWords)
+{
+    const std::vector<PuzzleWord> farm{
+        {"COW", {{0, 0}, {2, 0}}}, {"PIG", {{0, 1}, {2, 1}}}, {"HEN", {{0, 2}, {2, 2}}}, {"GOAT", {{0, 3}, {3, 3}}}};
+    std::vector<PuzzleWord> yard = farm;
+    yard.back() = {"DUCK", {{0, 3}, {3, 3}}};
+
+    QuickPuzzles quick;
+    quick.Add({"Farm", farm}, 4, "COWXPIGXHENXGOAT");
+    quick.Add({"Yard", yard}, 4, "COWXPIGXHENXDUCK");
+    quick.Add({"Barnyard", farm}, 4, "COWXPIGXHENXGOAT");
+    EXPECT_THAT(Validate(quick, ShippedStandards()),
+                testing::ElementsAre(HasSubstr("Farm and Barnyard share 4 words")));
+}
+
 TEST(Validator, FindsFaultsInKidsAndQuickPuzzles)
 {
     KidsPuzzles kids = ParseKidsPuzzles(ShippedTable(KidsSet::table)).table.value();

@@ -40,9 +40,7 @@ KidsPuzzles GenerateKidsPuzzles(const std::vector<Theme>& themes, const WordFind
                             },
                         .accepts =
                             [&puzzles](const std::vector<PuzzleWord>& words) {
-                                return std::ranges::none_of(puzzles.sections, [&](const PuzzleData& other) {
-                                    return SharedWords(other.words, words) > maxKidsWordsShared;
-                                });
+                                return !SharesTooMany(puzzles.sections, words, maxKidsWordsShared);
                             }};
     for (int puzzle = 0; puzzle < KidsSet::sections; ++puzzle) {
         puzzles.sections.push_back(Compose(themes[puzzle], recipe, board, puzzle, dice));
@@ -61,17 +59,25 @@ int QuickSide(const Theme& theme)
     return side;
 }
 
-// A level has as many words as its grid has rows.
+// A level has as many words as its grid has rows, and never many of another level's.
 QuickPuzzles GenerateQuickPuzzles(const std::vector<Theme>& themes, const WordFinder& blocked)
 {
     Dice dice(quickSeed);
     QuickPuzzles puzzles;
     for (const Theme& theme : themes) {
         const int side = QuickSide(theme);
-        Recipe recipe{.words = side, .masking = Masking::Asterisks, .allows = [side](const PuzzleWord& word) {
-                          return std::ssize(word.letters) <= side && std::ssize(word.text) <= QuickSet::maxWordLength &&
-                                 !IsAchievementWord(word.letters);
-                      }};
+        Recipe recipe{.words = side,
+                      .masking = Masking::Asterisks,
+                      .allows =
+                          [side](const PuzzleWord& word) {
+                              return std::ssize(word.letters) <= side &&
+                                     std::ssize(word.text) <= QuickSet::maxWordLength &&
+                                     !IsAchievementWord(word.letters);
+                          },
+                      .accepts =
+                          [&puzzles](const std::vector<PuzzleWord>& words) {
+                              return !SharesTooMany(puzzles.levels, words, maxQuickWordsShared);
+                          }};
         if (std::ssize(puzzles.levels) < gentleQuickLevels)
             recipe.directions = readingDirections;
         Board board({.sectionSide = side, .sectionsAcross = 1}, blocked);

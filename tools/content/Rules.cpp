@@ -65,6 +65,11 @@ int SharedWords(std::span<const PuzzleWord> a, std::span<const PuzzleWord> b)
     }));
 }
 
+bool SharesTooMany(std::span<const PuzzleData> others, std::span<const PuzzleWord> words, int most)
+{
+    return std::ranges::any_of(others, [&](const PuzzleData& other) { return SharedWords(other.words, words) > most; });
+}
+
 bool CrossesThirdSection(const Placement& place)
 {
     constexpr GridShape shape = MainSet::shape;

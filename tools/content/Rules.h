@@ -15,8 +15,9 @@ inline constexpr int maxNamesInView = 10;
 inline constexpr int maxFoundWordBars = 60;
 inline constexpr int maxPreviewRows = 5;
 inline constexpr int kidsWordsPerPuzzle = KidsSet::words / KidsSet::sections;
-inline constexpr int maxUsesOfAKidsWord = 4; // in all the kids puzzles
-inline constexpr int maxKidsWordsShared = 3; // by any two kids puzzles, so that each feels new
+inline constexpr int maxUsesOfAKidsWord = 4;  // in all the kids puzzles
+inline constexpr int maxKidsWordsShared = 3;  // by any two kids puzzles, so that each feels new
+inline constexpr int maxQuickWordsShared = 3; // by any two quick levels, for the same reason
 
 // The first lesson traces a short word above its own text box.
 inline constexpr int firstLessonRows = 6;
@@ -48,6 +49,9 @@ bool Clash(std::string_view a, std::string_view b);
 
 // How many words of one list stand in the other too.
 int SharedWords(std::span<const PuzzleWord> a, std::span<const PuzzleWord> b);
+
+// Whether `words` would share more than `most` of them with any of `others`.
+bool SharesTooMany(std::span<const PuzzleData> others, std::span<const PuzzleWord> words, int most);
 
 // A word is playable once the sections of its two ends are open, so it must not pass through any other.
 bool CrossesThirdSection(const Placement& place);

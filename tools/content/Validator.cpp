@@ -35,6 +35,15 @@ int ReadRegenerationCap(const std::filesystem::path& configFile)
     throw std::runtime_error(fmt::format("{}: {} is missing", configFile.string(), key));
 }
 
+void CheckWordsShared(Inspector& inspector, std::span<const PuzzleData> puzzles, int most)
+{
+    for (auto a = puzzles.begin(); a != puzzles.end(); ++a)
+        for (auto b = puzzles.begin(); b != a; ++b) {
+            const int shared = SharedWords(a->words, b->words);
+            inspector.Require(shared <= most, "{} and {} share {} words", b->name, a->name, shared);
+        }
+}
+
 void CheckKidsVariety(Inspector& inspector, std::span<const PuzzleData> puzzles)
 {
     std::map<std::string_view, int> uses;
@@ -42,10 +51,7 @@ void CheckKidsVariety(Inspector& inspector, std::span<const PuzzleData> puzzles)
         for (const PuzzleWord& word : puzzle.words)
             inspector.Require(++uses[word.letters] <= maxUsesOfAKidsWord, "{} is used more than {} times", word.text,
                               maxUsesOfAKidsWord);
-    for (auto a = puzzles.begin(); a != puzzles.end(); ++a)
-        for (auto b = puzzles.begin(); b != a; ++b)
-            inspector.Require(SharedWords(a->words, b->words) <= maxKidsWordsShared, "{} and {} share {} words",
-                              b->name, a->name, SharedWords(a->words, b->words));
+    CheckWordsShared(inspector, puzzles, maxKidsWordsShared);
 }
 
 } // namespace
@@ -108,6 +114,7 @@ Faults Validate(const QuickPuzzles& puzzles, const Standards& standards)
             std::ranges::is_sorted(level.words, {}, [](const PuzzleWord& word) { return word.text.size(); }),
             "{}: the words are not shortest first", level.name);
     }
+    CheckWordsShared(inspector, puzzles.levels, maxQuickWordsShared);
     return inspector.faults();
 }
 
