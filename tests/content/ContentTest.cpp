@@ -104,16 +104,17 @@ TEST(Validator, FindsABlockedWordAcrossABorderButNotInsideAListedWord)
     ExpectFaults(faults, {"reads at 11,0,8,0"});
 }
 
+// Each row holds a word that only the wider list blocks, reversed or in another spelling.
 TEST(Validator, RefusesAGridThatHidesAWordOfTheShippedList)
 {
-    QuickPuzzles quick;
-    quick.Add({"Farm", {{"COW", {{0, 0}, {2, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 5,
-              "COWQQ"
-              "HENQQ"
-              "QQQQQ"
-              "QQQQQ"
-              "AMENE");
-    EXPECT_THAT(Validate(quick, ShippedStandards()), testing::ElementsAre(HasSubstr("blocked word reads at 4,4,0,4")));
+    for (const auto& [row, place] : {std::pair{"AMENE", "4,4,0,4"}, {"FECAL", "0,4,4,4"}, {"QCSAM", "1,4,4,4"}}) {
+        QuickPuzzles quick;
+        quick.Add({"Farm", {{"COW", {{0, 0}, {2, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 5,
+                  std::string("COWQQHENQQQQQQQQQQQQ") + row);
+        EXPECT_THAT(Validate(quick, ShippedStandards()),
+                    testing::ElementsAre(HasSubstr(std::string("blocked word reads at ") + place)))
+            << row;
+    }
 }
 
 // Three words in common are allowed; a fourth makes a level feel like a replay of the other.
