@@ -160,6 +160,8 @@ bool Popup::ReturnToMapIfDue()
 void Popup::Dequeue()
 {
     const Request next = queue.Take(0);
+    if (const PopupPage* page = PageOf(next.kind); page && !page->IsStillNews(next.kind))
+        return;
     doingPopup = true;
     popupStatus = PRESTART;
     popupID = next.kind;

@@ -29,6 +29,9 @@ class PopupPage {
 public:
     virtual ~PopupPage() = default;
 
+    // Whether a kind that waited in the queue is still true. One that is not leaves the queue unseen.
+    virtual bool IsStillNews(popupid /*kind*/) const { return true; }
+
     // The kind was queued or opened. The page stack is empty; a menu pushes itself here.
     virtual void Start() { Draw(); }
 

@@ -148,28 +148,24 @@ void Offers::SeeIfPromoteASaleOrSpecialOfferPopup()
 
     PlayerProgress& player = Player();
     const OfferScreen showing = screen();
-    EndWhatHasRunOut(showing);
-
     if (!showing.onMap || PromoteSale() || PromoteUnlockable(showing))
         return;
     if (!player.IsSaleRunning() && !player.IsSpecialOfferRunning() && StartFirstDueOffer())
         onChanged();
 }
 
-// Never under a store or purchase page, so that what it shows is what it grants.
-void Offers::EndWhatHasRunOut(const OfferScreen& showing)
+void Offers::EndWhatHasRunOut()
 {
     PlayerProgress& player = Player();
-    if (showing.shopping)
-        return;
     const bool offerEnds = player.IsSpecialOfferRunning() && player.SpecialOfferSecondsLeft() == 0;
     const bool saleEnds = player.IsSaleRunning() && player.SaleSecondsLeft() == 0;
+    if ((!offerEnds && !saleEnds) || screen().shopping)
+        return;
     if (offerEnds)
         player.SwitchOffSpecialOffer();
     if (saleEnds)
         player.SwitchOffSale();
-    if (offerEnds || saleEnds)
-        onChanged();
+    onChanged();
 }
 
 bool Offers::PromoteUnlockable(const OfferScreen& showing)

@@ -1,5 +1,6 @@
 // The timed incentives: promoting a sale, the four special offers for a player who runs low, and the daily reward.
-// None of them runs in kids mode or the Premium edition. The main loop calls the two per-frame operations.
+// None of them starts in kids mode or the Premium edition, but whatever runs ends on time everywhere. The main loop
+// calls the per-frame operations.
 #pragma once
 
 #include "engine/Component.h"
@@ -24,6 +25,10 @@ public:
     Signal<> onChanged; // a special offer has started, or it or the sale has ended
     std::function<bool()> unlockableCheckInventory = [] { return false; };
 
+    // A special offer or the sale ends at its last second, on every screen, but never under a store or purchase
+    // page: what such a page shows is what it grants. First in every frame.
+    void EndWhatHasRunOut();
+
     void SeeIfPromoteASaleOrSpecialOfferPopup();
     void DealWithGivingDailyRewards();
 
@@ -44,7 +49,6 @@ public:
 private:
     static constexpr double secondsBetweenUnlockables = 120;
 
-    void EndWhatHasRunOut(const OfferScreen& showing);
     bool PromoteUnlockable(const OfferScreen& showing);
 
     double lastunlocakabletime = -secondsBetweenUnlockables;

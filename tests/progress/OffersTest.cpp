@@ -16,6 +16,7 @@ protected:
         SetClock(time);
         popups.clear();
         Offers::comp().screen = [screen] { return screen; };
+        Offers::comp().EndWhatHasRunOut();
         Offers::comp().SeeIfPromoteASaleOrSpecialOfferPopup();
         return popups;
     }

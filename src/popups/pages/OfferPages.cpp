@@ -78,7 +78,19 @@ class PromotionPage : public CountdownPage {
     bool IsSale() const { return Kind() == PROMOTE_THE_SALE; }
 
     // From 1, and 0 for the sale.
-    int Number() const { return static_cast<int>(Kind()) - static_cast<int>(PROMOTE_THE_SALE); }
+    static int NumberOf(popupid kind) { return static_cast<int>(kind) - static_cast<int>(PROMOTE_THE_SALE); }
+    int Number() const { return NumberOf(Kind()); }
+
+    // News of a sale or an offer that ended while it waited, perhaps making way for an offer of the other currency, is
+    // dropped. Offers 1 and 2 are of coins, 3 and 4 of tokens.
+    bool IsStillNews(popupid kind) const override
+    {
+        const PlayerProgress& player = Player();
+        const int number = NumberOf(kind);
+        return number == 0   ? player.IsSaleRunning()
+               : number <= 2 ? player.CoinsOnSpecialOffer
+                             : player.TokensOnSpecialOffer;
+    }
 
     void Start() override
     {

@@ -1,0 +1,212 @@
+// Sales and special offers end at their last second on every screen, in every mode and in both editions; what has
+// ended is neither promoted nor paid for.
+#include "game/PopupTest.h"
+#include "harness/Tables.h"
+#include "progress/Calendar.h"
+#include "progress/Exchange.h"
+#include "puzzle/TextDataCreator.h"
+#include "support/TextWad.h"
+
+namespace qorn {
+namespace {
+
+using enum popupid;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+// 4 January 2027, the day that the driver starts on.
+constexpr int today = 20270104;
+constexpr int noon = 4 * Calendar::day + 12 * Calendar::hour;
+
+class OfferTimesTest : public PopupTest {
+protected:
+    void SetUp() override {}
+
+    // Configuration rows ahead of the shipped ones, as a downloaded bundle would bring them. From the next start.
+    void Configure(std::string_view rows)
+    {
+        Run("wait 0.1");
+        std::vector<std::string> tables;
+        for (const char* name : {"config", "config_B"})
+            tables.push_back(std::string(rows) + ShippedTable(name));
+        const TextAsset assets[] = {{"config", tables[0]}, {"config_B", tables[1]}};
+        WriteFile(driver.DataFolder() / "QornData", Toolbox::TextWad::CreateWad(assets).value().wad);
+    }
+
+    // On the start menu of a new player who has completed ten sections, owns the kids puzzles and is low on coins, with
+    // what `prepare` has changed.
+    void StartOnMenu(const std::function<void(PlayerProgress&)>& prepare = [](PlayerProgress&) {})
+    {
+        Run("restart\nwait 0.5"); // from the start menu, where the record belongs to no mode
+        PlayerProgress& player = Player();
+        player.InitialisePlayerProgress();
+        const TextDataCreator& puzzles = TextDataCreator::comp();
+        for (const int section : {MainSet::firstSection, 0, 1, 2, 3, 4, 5, 6, 7, 8})
+            for (int word = 0; word < puzzles.getNumWords(section); ++word)
+                player.WordsFound.set(puzzles.GetWordNumInWholePuzzle(section, word));
+        player.MiniPuzzlesLocked.reset(MainSet::firstSection + 1);
+        player.KidsPuzzlesLocked.reset();
+        player.hintson = false;
+        player.Coins = 10;
+        prepare(player);
+        player.SetToSaveEverything();
+        Run("restart\nwait 3\nexpect status \"START_MENU\"");
+    }
+
+    // Offer 1, which ends at noon today.
+    static void RunOfferUntilNoon(PlayerProgress& player)
+    {
+        player.CoinsOnSpecialOffer = true;
+        player.CoinsExtraPercentage = 50;
+        player.SpecialOffer1LastDateOffered = today;
+        player.SpecialOfferTimeStamp = noon;
+    }
+
+    // Offer 1 was last made eight days ago, so it is due on the map from midnight, and it lasts three hours. It starts
+    // under the pause menu, and its news waits behind it.
+    void StartOfferUnderThePauseMenuAtMidnight()
+    {
+        StartOnMenu([](PlayerProgress& player) { player.SpecialOffer1LastDateOffered = 20261228; });
+        Run("clock 2027-01-04T23:59:50\npress mainmenubutton\nwait 2.5");
+        ASSERT_TRUE(LeaveAll());
+        Run("expect status \"MAP_SELECTION\"\npress pauseButton\nwait 1\nexpect popup \"MAIN_GAME_PAUSE\"\nwait 10");
+        ASSERT_TRUE(Player().CoinsOnSpecialOffer);
+        ASSERT_TRUE(popup().IsQueued(PROMOTE_SPECIALOFFER1));
+    }
+
+    void LeaveForTheStartMenu()
+    {
+        if (!popup().IsShowing(MAIN_GAME_PAUSE))
+            Press(FindControl("salepauseButton") ? "salepauseButton" : "pauseButton");
+        Tap("mainmenuMess");
+        Tap("yesMess");
+        Run("wait 2\nexpect status \"START_MENU\"");
+    }
+
+    // On the board, through the pause menu and the store, as a player buys.
+    void BuyCoins(int pack)
+    {
+        Run("press mainmenubutton\nwait 2.5");
+        ASSERT_TRUE(LeaveAll());
+        Press("pauseButton");
+        EXPECT_THAT(Texts(), Not(Contains(Message("specialofferMess"))));
+        Tap("storeMess");
+        Tap("coinsMess");
+        Run("wait 0.5");
+        const ExchangeData& item = Exchange::comp().Pack(Exchange::Buy_Coins, pack);
+        const int offered = NormalAmount(pack) * (100 + Player().specialOffers[0].Extra) / 100;
+        EXPECT_THAT(Texts(), Not(Contains(HasSubstr(fmt::format("{} {}", offered, Message("coinsMess"))))));
+        EXPECT_THAT(Texts(), Not(Contains(Message("specialofferMess"))));
+        Run(fmt::format("press storeboxButton{}\nwait 0.5\npress storeConfirm\nwait 0.5", pack));
+        EXPECT_TRUE(popup().IsShowing(PURCHASE_COINS_SUCCESS)) << item.name;
+    }
+
+    // As long as that, the news of the offer is not shown, whatever else is.
+    void ExpectNoPromotion(double seconds)
+    {
+        for (double waited = 0; waited < seconds; waited += 0.5) {
+            Run("wait 0.5");
+            ASSERT_FALSE(popup().IsShowing(PROMOTE_SPECIALOFFER1)) << waited;
+            ASSERT_TRUE(LeaveAll());
+        }
+    }
+
+    static int NormalAmount(int pack)
+    {
+        const ExchangeData& item = Exchange::comp().Pack(Exchange::Buy_Coins, pack);
+        return item.baseamount + item.extrafree;
+    }
+};
+
+// Where a player can be when the time runs out.
+struct Place {
+    const char* name;
+    const char* script;
+};
+
+constexpr Place places[] = {
+    {"the start menu", ""},
+    {"the map", "press mainmenubutton\nwait 2.5"},
+    {"a section", "press mainmenubutton\nwait 2.5\ndismiss\ntap 341 512\nwait 1\npress titleboxtickButton\nwait 1"},
+    {"a kids puzzle", "press kidsbutton\nwait 2.5"},
+    {"a quick level", "press goMenuButton\nwait 3\npress goLevelSelectButtons\nwait 2.5"},
+};
+
+TEST_F(OfferTimesTest, AnOfferAndASaleEndAtTheirLastSecondWhereverThePlayerIs)
+{
+    for (const bool premium : {false, true}) {
+        for (const Place& place : places) {
+            for (const bool sale : {false, true}) {
+                const std::string premiumRow = premium ? "Premium\t1\n" : "";
+                Configure(sale ? premiumRow + "SaleOn\t1\nSaleStartDate\t20270101\nSaleEndDate\t20270104\n"
+                               : premiumRow);
+                Run("clock 2027-01-04T09:00:00");
+                StartOnMenu([&](PlayerProgress& player) {
+                    if (!sale)
+                        RunOfferUntilNoon(player);
+                });
+                const std::string what = fmt::format("{} on {}{}", sale ? "a sale" : "an offer", place.name,
+                                                     premium ? " in the Premium edition" : "");
+                Run(place.script);
+                ClosePopups();
+                const auto running = [&] { return sale ? Player().IsSaleRunning() : Player().IsSpecialOfferRunning(); };
+                ASSERT_TRUE(running()) << what;
+
+                Run(sale ? "clock 2027-01-04T23:59:58" : "clock 2027-01-04T11:59:58");
+                Run("wait 1");
+                EXPECT_TRUE(running()) << what << ", a second before its end";
+                Run("wait 1.1");
+                EXPECT_FALSE(running()) << what << ", at its end";
+            }
+        }
+    }
+}
+
+// The player goes to the start menu, where the news of the offer is waiting, and stays there or goes on to a kids
+// puzzle.
+TEST_F(OfferTimesTest, AnOfferEndsAtItsLastSecondAwayFromTheBoardAndThenPaysNothing)
+{
+    for (const bool kids : {false, true}) {
+        StartOfferUnderThePauseMenuAtMidnight();
+        LeaveForTheStartMenu();
+        ASSERT_TRUE(popup().IsShowing(PROMOTE_SPECIALOFFER1));
+        EXPECT_THAT(Texts(), Contains(testing::StartsWith("02:59:5")));
+        if (kids) {
+            ASSERT_TRUE(LeaveAll());
+            Run("press kidsbutton\nwait 2.5\nexpect mode \"kids\"");
+            ClosePopups();
+        }
+
+        Run("clock 2027-01-05T02:59:58\nwait 1");
+        EXPECT_TRUE(Player().IsSpecialOfferRunning()) << kids;
+        EXPECT_EQ(popup().IsShowing(PROMOTE_SPECIALOFFER1), !kids);
+        Run("wait 1.1");
+        EXPECT_FALSE(Player().IsSpecialOfferRunning()) << kids;
+        if (!kids) {
+            EXPECT_THAT(Texts(), Contains(Message("specialofferendedMess")));
+            EXPECT_FALSE(FindControl("popupbutton")) << "the way to the store";
+        }
+        ASSERT_TRUE(LeaveAll());
+        ExpectNoPromotion(5);
+
+        if (kids)
+            LeaveForTheStartMenu();
+        const int before = Player().Coins;
+        BuyCoins(2);
+        EXPECT_EQ(Player().Coins, before + NormalAmount(2)) << kids;
+    }
+}
+
+TEST_F(OfferTimesTest, TheNewsOfAnOfferThatEndedWhileItWaitedIsNotShown)
+{
+    StartOfferUnderThePauseMenuAtMidnight();
+    Run("clock 2027-01-05T03:00:05\nwait 1");
+    ASSERT_FALSE(Player().IsSpecialOfferRunning());
+    LeaveForTheStartMenu();
+    ExpectNoPromotion(5);
+    EXPECT_FALSE(popup().IsQueued(PROMOTE_SPECIALOFFER1));
+}
+
+} // namespace
+} // namespace qorn
