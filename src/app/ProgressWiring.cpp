@@ -27,8 +27,7 @@ static_assert(KindOf(ProgressPopup::GIVE_DAILY_REWARDS) == popupid::GIVE_DAILY_R
 static_assert(KindOf(ProgressPopup::PROMOTE_SPECIALOFFER4) == popupid::PROMOTE_SPECIALOFFER4);
 static_assert(KindOf(ProgressPopup::PROMOTE_UNLOCKABLE) == popupid::PROMOTE_UNLOCKABLE);
 
-// Pages that show or grant an offer's bonus. A purchase of tokens may outlast the offer: it is granted what its page
-// showed.
+// Pages that show or grant an offer's bonus: no offer starts or ends under them.
 constexpr popupid shoppingPages[] = {
     popupid::PRE_STORE_COINS,
     popupid::PRE_STORE_TOKENS,
@@ -37,6 +36,7 @@ constexpr popupid shoppingPages[] = {
     popupid::PURCHASE_COINS_SUCCESS,
     popupid::PURCHASE_TOKENS_SUCCESS,
     popupid::PURCHASE_COINS_PROCESSING,
+    popupid::PURCHASE_TOKENS_PROCESSING,
     popupid::PURCHASE_FAIL,
     popupid::PURCHASE_CANCELLED,
 };

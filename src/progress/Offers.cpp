@@ -150,7 +150,7 @@ void Offers::SeeIfPromoteASaleOrSpecialOfferPopup()
     const OfferScreen showing = screen();
     if (!showing.onMap || PromoteSale() || PromoteUnlockable(showing))
         return;
-    if (!player.IsSaleRunning() && !player.IsSpecialOfferRunning() && StartFirstDueOffer())
+    if (!showing.shopping && !player.IsSaleRunning() && !player.IsSpecialOfferRunning() && StartFirstDueOffer())
         onChanged();
 }
 

@@ -13,7 +13,7 @@ struct OfferScreen {
     bool onMap = false;
     bool headingForMap = false;
     bool popupShowing = false;
-    bool shopping = false; // a store or purchase page is open, under which no offer ends
+    bool shopping = false; // a store or purchase page is open, under which no offer starts or ends
     bool usingUnlockable = false;
 };
 

@@ -208,5 +208,44 @@ TEST_F(OfferTimesTest, TheNewsOfAnOfferThatEndedWhileItWaitedIsNotShown)
     EXPECT_FALSE(popup().IsQueued(PROMOTE_SPECIALOFFER1));
 }
 
+// What a purchase's pages show is what it grants, so no offer starts or ends under them.
+TEST_F(OfferTimesTest, AnOfferWaitsForATokenPurchaseToStartOrEnd)
+{
+    const struct {
+        const char* name;
+        std::function<void(PlayerProgress&)> prepare;
+        const char* time;
+        bool runningAfter;
+    } cases[] = {
+        {"an offer that ends at noon", RunOfferUntilNoon, "clock 2027-01-04T11:59:40", false},
+        {"an offer that falls due at midnight",
+         [](PlayerProgress& player) {
+             player.SpecialOffer1LastDateOffered = 20261228;
+             player.LastPlayDate =
+                 Calendar::DayNumber({2027, 1, 5}); // no daily reward: its coins would put the offer off
+         },
+         "clock 2027-01-04T23:59:40", true},
+    };
+    for (const auto& [name, prepare, time, runningAfter] : cases) {
+        Run(time);
+        StartOnMenu(prepare);
+        Run("press mainmenubutton\nwait 2.5");
+        ASSERT_TRUE(LeaveAll());
+        const bool runningBefore = Player().IsSpecialOfferRunning();
+        Press(runningBefore ? "salepauseButton" : "pauseButton");
+        Tap("storeMess");
+        Tap("tokensMess");
+        Run("press storeboxButton1\nwait 20\nexpect popup \"PURCHASE_TOKENS_PROCESSING\"");
+        EXPECT_EQ(Player().IsSpecialOfferRunning(), runningBefore) << name;
+        Run("press storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_TOKENS_SUCCESS\"");
+        EXPECT_EQ(Player().IsSpecialOfferRunning(), runningBefore) << name;
+
+        Press("popupxbutton");
+        Run("wait 1");
+        EXPECT_EQ(Player().IsSpecialOfferRunning(), runningAfter) << name;
+        EXPECT_EQ(popup().IsShowing(PROMOTE_SPECIALOFFER1), runningAfter) << name;
+    }
+}
+
 } // namespace
 } // namespace qorn
