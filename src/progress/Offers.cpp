@@ -103,10 +103,12 @@ bool PromoteSale()
 
 } // namespace
 
-// A sale is decided at load. Offers ends it when its last day is over.
+// A sale is decided at load, and no sale runs beside an offer. Offers ends it when its last day is over.
 void PlayerProgress::SetupSaleIfRequired()
 {
     CoinsOnSale = TokensOnSale = false;
+    if (IsSpecialOfferRunning() && SpecialOfferSecondsLeft() == 0)
+        SwitchOffSpecialOffer(); // it ran out while the game was closed
     if (IsSpecialOfferRunning())
         return;
 

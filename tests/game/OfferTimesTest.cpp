@@ -4,6 +4,7 @@
 #include "harness/Tables.h"
 #include "progress/Calendar.h"
 #include "progress/Exchange.h"
+#include "progress/Tuning.h"
 #include "puzzle/TextDataCreator.h"
 #include "support/TextWad.h"
 
@@ -245,6 +246,28 @@ TEST_F(OfferTimesTest, AnOfferWaitsForATokenPurchaseToStartOrEnd)
         EXPECT_EQ(Player().IsSpecialOfferRunning(), runningAfter) << name;
         EXPECT_EQ(popup().IsShowing(PROMOTE_SPECIALOFFER1), runningAfter) << name;
     }
+}
+
+TEST_F(OfferTimesTest, AnOfferThatEndedWhileTheGameWasClosedLeavesTodaysSaleOn)
+{
+    Configure("SaleOn\t1\nSaleStartDate\t20270104\nSaleEndDate\t20270110\n");
+    StartOnMenu([](PlayerProgress& player) {
+        RunOfferUntilNoon(player);
+        player.SpecialOffer1LastDateOffered = today - 1;
+        player.SpecialOfferTimeStamp = noon - Calendar::day;
+    });
+    Run("press mainmenubutton\nwait 2.5");
+    ASSERT_TRUE(LeaveAll());
+    Press("salepauseButton");
+    EXPECT_THAT(Texts(), Contains(Message("saleMess")));
+    Tap("storeMess");
+    EXPECT_THAT(Texts(), Contains(Message("saletimeremainingMess")));
+    Tap("coinsMess");
+    const int onSale = NormalAmount(2) * (100 + ConfigAmount("CoinsExtra")) / 100;
+    EXPECT_THAT(Texts(), Contains(HasSubstr(fmt::format("{} {} ", onSale, Message("coinsMess")))));
+    const int before = Player().Coins;
+    Run("press storeboxButton2\nwait 0.5\npress storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_COINS_SUCCESS\"");
+    EXPECT_EQ(Player().Coins, before + onSale);
 }
 
 } // namespace
