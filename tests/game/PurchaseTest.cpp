@@ -269,5 +269,39 @@ TEST_F(PurchaseTest, APackDeliveredAtTheNextStartKeepsTheBonusThatWasShown)
     EXPECT_EQ(Player().Coins, before + shown);
 }
 
+// A store may deliver a pack that no purchase in the game is waiting for, as a late answer to one that came to nothing.
+TEST_F(PurchaseTest, APackThatNoPurchaseWaitsForPaysItsAmountOfTheMoment)
+{
+    const ExchangeData pack = Pack(Buy_Coins, 2);
+    const struct {
+        std::string store;
+        const char* button;
+        popupid outcome;
+    } cases[] = {
+        {"{}", "storeCancel", PURCHASE_CANCELLED},
+        {R"({"standIn": {"purchase": "fail"}})", nullptr, PURCHASE_FAIL},
+        {fmt::format(R"({{"standIn": {{"missingProducts": ["{}"]}}}})", pack.itemID), nullptr, PURCHASE_FAIL},
+    };
+    for (int late = 0; const auto& [store, button, outcome] : cases) {
+        Relaunch(store);
+        Player().CoinsOnSale = true;
+        ASSERT_GT(Exchange::comp().Grant(pack), pack.baseamount + pack.extrafree);
+        Visit(STORE_COINS);
+        Tap(pack.name);
+        if (button)
+            Press(button);
+        driver.Wait(1);
+        EXPECT_TRUE(popup().IsShowing(outcome)) << store;
+        Player().CoinsOnSale = false;
+
+        const Wallet before;
+        WriteFile(Books(),
+                  fmt::format(R"({{"salesMade": 1, "sales": [{{"productId": "{}", "transactionId": "late.{}"}}]}})",
+                              pack.itemID, ++late));
+        Relaunch();
+        EXPECT_EQ(Wallet{}, before.With(pack)) << store;
+    }
+}
+
 } // namespace
 } // namespace qorn

@@ -59,6 +59,15 @@ void TakeDelivery(const Checkout::Order& order, const IAP::Transaction& transact
     }
 }
 
+void TakeAnswer(const Checkout::Order& order, IAP::PurchaseResult result,
+                const std::optional<IAP::Transaction>& transaction)
+{
+    if (transaction)
+        TakeDelivery(order, *transaction);
+    else if (result != IAP::PurchaseResult::Succeeded)
+        GoogleIAPHelper::Withdraw(order.Item().itemID);
+}
+
 // Amazon's store has screens of its own for the wait and for bad news.
 bool StoreSpeaksForItself()
 {
@@ -195,8 +204,10 @@ void Checkout::Purchase(Order wanted)
 
     ServiceGlue& store = ServiceGlue::comp();
     const IAP::Product* product = store.FindProduct(order.Item().itemID);
-    if (!product || !store.BeginPurchase(*product, std::bind_front(TakeDelivery, order)))
+    if (!product || !store.BeginPurchase(*product, std::bind_front(TakeAnswer, order))) {
+        GoogleIAPHelper::Withdraw(order.Item().itemID);
         Popup::comp().ReplaceTop(PURCHASE_FAIL);
+    }
 }
 
 void Checkout::Restore()

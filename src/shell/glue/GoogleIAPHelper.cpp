@@ -87,6 +87,11 @@ void GoogleIAPHelper::Promise(std::string_view productId, int amount)
     Prefs().SetInt(PromiseKey(productId), amount);
 }
 
+void GoogleIAPHelper::Withdraw(std::string_view productId)
+{
+    Prefs().DeleteKey(PromiseKey(productId));
+}
+
 void GoogleIAPHelper::Grant(const IAP::Transaction& transaction)
 {
     const ExchangeData& item = Exchange::comp().Product(transaction.productId);

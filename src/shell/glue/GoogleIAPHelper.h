@@ -15,8 +15,10 @@ public:
 
     void OnRestorePurchases(const IAP::Transaction& transaction);
 
-    // What the pack being bought is to pay, even if the offer ends or the game quits before it is delivered.
+    // What the pack being bought is to pay, even if the offer ends or the game quits before it is delivered. A purchase
+    // that comes to nothing withdraws it, and a delivery that no purchase waits for pays what the pack does then.
     static void Promise(std::string_view productId, int amount);
+    static void Withdraw(std::string_view productId);
 
     // Any product. A pack pays once, however often its transaction is delivered.
     static void Grant(const IAP::Transaction& transaction);

@@ -106,14 +106,14 @@ const IAP::Product* ServiceGlue::FindProduct(std::string_view id) const
     return found != allProducts.end() ? &*found : nullptr;
 }
 
-bool ServiceGlue::BeginPurchase(const IAP::Product& product, std::function<void(const IAP::Transaction&)> paid)
+bool ServiceGlue::BeginPurchase(const IAP::Product& product, PurchaseAnswer answered)
 {
     iapproduct = product;
     requestPurchaseOK = false;
     return IAPManager::system().Purchase(
-        iapproduct, [this, paid = std::move(paid)](IAP::PurchaseResult result, const auto&, const auto& transaction) {
-            if (transaction)
-                paid(*transaction);
+        iapproduct, [this, answered = std::move(answered)](IAP::PurchaseResult result, const auto&,
+                                                           const std::optional<IAP::Transaction>& transaction) {
+            answered(result, transaction);
             OnPurchaseCompleted(result);
         });
 }

@@ -34,8 +34,10 @@ public:
     const IAP::Product* FindProduct(std::string_view id) const;
 
     // False when the store refuses. Otherwise requestPurchaseOK, or requestRestoreOK, is false until it has answered.
-    // Granting what was bought is up to the caller: `paid` is called within the store's answer.
-    bool BeginPurchase(const IAP::Product& product, std::function<void(const IAP::Transaction&)> paid);
+    // Granting what was bought is up to the caller: `answered` is called within the store's answer, with what it
+    // delivered, if anything.
+    using PurchaseAnswer = std::function<void(IAP::PurchaseResult, const std::optional<IAP::Transaction>&)>;
+    bool BeginPurchase(const IAP::Product& product, PurchaseAnswer answered);
     bool BeginRestore();
     bool didWeRestore(std::string_view itemID) const;
 
