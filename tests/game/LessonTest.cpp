@@ -97,6 +97,27 @@ TEST_F(LessonTest, DemonstrationMarksARealWordButFindsNothing)
     }
 }
 
+// The lesson and the list take the hidden letters from the same place, and the hand shows the word that is quoted.
+TEST_F(LessonTest, MysteryLessonHidesTheLettersThatTheListHides)
+{
+    StartOnMap([](PlayerProgress& player) { player.MiniPuzzlesLocked.reset(Lesson::secondSection); });
+    PlaySection(Lesson::secondSection);
+    Show(MYSTERY_TAXI_REVEAL);
+    Run("wait 2");
+
+    const auto example = std::ranges::find_if(List(), [](const ListedWord& entry) {
+        return Board().selection.marked() && entry.place == *Board().selection.marked();
+    });
+    ASSERT_NE(example, List().end());
+    ASSERT_TRUE(example->displaydiffflag);
+    const std::vector<VisibleText> texts = VisibleTexts();
+    EXPECT_THAT(texts, testing::Contains(testing::Field(&VisibleText::text, example->displaywordStr)));
+    const auto lesson = std::ranges::find(texts, "tutorialtext1", &VisibleText::id);
+    ASSERT_NE(lesson, texts.end());
+    EXPECT_THAT(lesson->text, testing::HasSubstr(" " + example->displaywordStr + "? "));
+    EXPECT_THAT(lesson->text, testing::HasSubstr(" " + example->wordStr() + "!"));
+}
+
 TEST_F(LessonTest, ClockAndControlsStayOffAcrossThePauseMenu)
 {
     StartFirstSection();

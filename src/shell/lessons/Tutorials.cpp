@@ -8,6 +8,7 @@
 #include "popups/PopupControls.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/PlayMode.h"
+#include "puzzle/TextDataCreator.h"
 #include "shell/Example.h"
 #include "shell/Renderers.h"
 #include "shell/Sfx.h"
@@ -32,6 +33,29 @@ constexpr float lineHeight = 100 * textScale;
 
 // In the second section.
 constexpr Placement taxi{{3, 1}, {0, 1}};
+
+// The mystery lesson's word: the one on its tiles, or else the section's first mystery word. The lesson quotes it as
+// the list shows it, so that both hide the same letters.
+const PuzzleWord& MysteryExample()
+{
+    static const PuzzleWord none;
+    const std::vector<PuzzleWord>& words = TextDataCreator::comp().Puzzle(Lesson::secondSection).words;
+    const auto onTiles = std::ranges::find(words, taxi, &PuzzleWord::place);
+    if (onTiles != words.end() && onTiles->IsMystery())
+        return *onTiles;
+    const auto mystery = std::ranges::find_if(words, &PuzzleWord::IsMystery);
+    return mystery != words.end() ? *mystery : onTiles != words.end() ? *onTiles : none;
+}
+
+std::string TextOf(const Lesson& row)
+{
+    if (row.shows == Shows::TaxiTaps) {
+        const PuzzleWord& example = MysteryExample();
+        return Message(row.text) + example.display + Message("lessontext12bMess") + example.text +
+               Message("lessontext12cMess");
+    }
+    return Message(PlayMode::comp().kidsMode && !row.kidsText.empty() ? row.kidsText : row.text);
+}
 
 void ZoomInOnSecondSection()
 {
@@ -124,7 +148,7 @@ void Tutorials::Begin(tutorialid lesson)
     Example::comp().updateTimeFlag = false;
 
     const Lesson& row = Lesson::Of(lesson);
-    tutorialtext1->SetText(Message(PlayMode::comp().kidsMode && !row.kidsText.empty() ? row.kidsText : row.text));
+    tutorialtext1->SetText(TextOf(row));
     tutorialtext1->SetLocalPositionY(textMiddle + lineHeight * static_cast<float>(tutorialtext1->LineCount()) / 2);
     tutorialContainer->SetLocalPositionX(boxStartX);
 }
@@ -174,7 +198,7 @@ void Tutorials::Demonstrate(Shows gesture)
     Pose pose;
     switch (gesture) {
     case Shows::Taps: pose = onWord(Mime::Taps, FindAnUnfoundWord()); break;
-    case Shows::TaxiTaps: pose = onWord(Mime::Taps, taxi); break;
+    case Shows::TaxiTaps: pose = onWord(Mime::Taps, MysteryExample().place); break;
     case Shows::Drag: pose = onWord(Mime::Drag, FindAnUnfoundWord()); break;
     case Shows::Scroll: pose = Mime::Scroll(tutorialTimer); break;
     case Shows::Pinch: pose = Player().Premium ? Pose{} : Mime::Pinch(tutorialTimer); break;
