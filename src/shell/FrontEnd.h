@@ -29,6 +29,7 @@ public:
 
     // The back key on the start menu: closes the quick column as its back arrow does. False when it is not open.
     bool LeaveQuickColumn();
+    bool IsQuickColumnOpen() const { return column.IsOpen(); }
 
     void ActionOnMainMenuButtonPressed();
     void GotoKidsPuzzleFromMenu();

@@ -1,3 +1,4 @@
+#include "drive/Travel.h"
 #include "engine/Camera.h"
 #include "engine/MeshRenderer.h"
 #include "game/GameTest.h"
@@ -46,6 +47,18 @@ TEST_F(DriverTest, StartsFromAGivenSaveAndDateAndKeepsTheSaveOverARestart)
     Prefs().SetInt("number", Prefs().GetInt("number") + 1);
     Run("restart");
     EXPECT_EQ(Prefs().GetInt("number"), 13);
+}
+
+// The kids store, closed, leaves the start menu as it was, with the kids mode that its button chose.
+TEST_F(DriverTest, FindsTheStartMenuWhateverModeItsLastButtonChose)
+{
+    driver.Preload("XPPoints\t0\noldSave\t1\nKidsWordsFound0\t1\n"); // so a newcomer is shown the kids button
+    Run("wait 1\npress kidsbutton\nwait 2\nexpect popup \"STORE_SPECIALS\"\npress popupxbutton\nwait 1");
+    Run("expect status \"START_MENU\"\nexpect mode \"kids\"");
+    GoToStartMenu(driver);
+    Run("press goMenuButton\nwait 2.5");
+    GoToStartMenu(driver);
+    Run("expect mode \"main\"");
 }
 
 TEST_F(DriverTest, LetsARealServerAnswerWithinAShortWait)

@@ -95,8 +95,10 @@ void GoToStartMenu(Driver& driver)
     if (!driver.WaitUntil([] { return Example::instance() && !Splash::instance(); }, bootSeconds))
         throw DriveError("the game does not get past its splash");
 
+    // Whichever mode its last button chose: closing the kids store leaves the kids mode set, as a player cannot see.
     const auto isReady = [] {
-        return IsOnStartMenu() && PlayMode::comp().IsMain() && !FrontEnd::comp().fadeBars.IsSweeping() &&
+        const FrontEnd& menu = FrontEnd::comp();
+        return IsOnStartMenu() && !menu.IsQuickColumnOpen() && !menu.fadeBars.IsSweeping() &&
                FindControl("mainmenubutton") && FindControl("goMenuButton");
     };
     Pursue(driver, "reach the start menu", isReady, [&] {
