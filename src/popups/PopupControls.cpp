@@ -53,7 +53,7 @@ public:
     // Of two controls of one depth, the one made later is drawn over the other.
     void Build()
     {
-        OnLayer(Renderers::comp().popupBlendRenderer, Renderers::comp().popupFontRenderer);
+        OnLayer(Renderers::comp().popupArtRenderer, Renderers::comp().popupFontRenderer);
         BuildFrame();
         BuildTextsAndButtons();
         BuildPauseMenu();
@@ -64,7 +64,7 @@ public:
         BuildStatistics();
         BuildAchievements();
 
-        OnLayer(Renderers::comp().popupTrophyRenderer, Renderers::comp().trophyFontRenderer);
+        OnLayer(Renderers::comp().popupFrontArtRenderer, Renderers::comp().trophyFontRenderer);
         BuildAdvertBar();
         BuildStar();
         BuildStore();

@@ -23,7 +23,8 @@ Renderers::Renderers(std::shared_ptr<TextureAtlasAsset> mainAtlas)
       referenceCamera(mainCamera.camera),
       gridCamera(NuiCamera::Create("gridCamera", gridHalfHeight, {0, gridBandBottom, 1, gridBandHeight})),
       atlas(std::move(mainAtlas)), gridAtlas(TextureAtlasAsset::Load("GridAtlas")),
-      trophies(TextureAtlasAsset::Load("Trophies")), font(FontSheetAsset::Load("Font")),
+      popupAtlas(TextureAtlasAsset::Load("PopupAtlas")), trophies(TextureAtlasAsset::Load("Trophies")),
+      font(FontSheetAsset::Load("Font")),
       backgroundBlendRenderer(NuiControlRenderer::Create("backgroundBlend", DrawLayer::Background, mainCamera, atlas)),
       gridBlendRenderer(
           NuiControlRenderer::Create("gridBlend", DrawLayer::GridBars, gridCamera, gridAtlas, &referenceCamera)),
@@ -32,8 +33,11 @@ Renderers::Renderers(std::shared_ptr<TextureAtlasAsset> mainAtlas)
       mainBlendRenderer(NuiControlRenderer::Create("mainBlend", DrawLayer::MainPictures, mainCamera, atlas)),
       fontRenderer(NuiControlRenderer::Create("mainFont", DrawLayer::MainFont, mainCamera, font)),
       fadeBlendRenderer(NuiControlRenderer::Create("fadeBlend", DrawLayer::Dim, mainCamera, atlas)),
+      popupArtRenderer(NuiControlRenderer::Create("popupArt", DrawLayer::PopupPictures, mainCamera, popupAtlas)),
       popupBlendRenderer(NuiControlRenderer::Create("popupBlend", DrawLayer::PopupPictures, mainCamera, atlas)),
       popupFontRenderer(NuiControlRenderer::Create("popupFont", DrawLayer::PopupFont, mainCamera, font)),
+      popupFrontArtRenderer(
+          NuiControlRenderer::Create("popupFrontArt", DrawLayer::TrophyPictures, mainCamera, popupAtlas)),
       popupTrophyRenderer(NuiControlRenderer::Create("popupTrophy", DrawLayer::TrophyPictures, mainCamera, atlas)),
       trophyArtRenderer(NuiControlRenderer::Create("trophyArt", DrawLayer::TrophyPictures, mainCamera, trophies)),
       trophyFontRenderer(NuiControlRenderer::Create("trophyFont", DrawLayer::TrophyFont, mainCamera, font)),
@@ -47,8 +51,8 @@ void Renderers::Awake()
     TouchBox::SetOrthoSize(referenceCamera.ViewSize());
     for (NuiControlRenderer* renderer :
          {&backgroundBlendRenderer, &gridBlendRenderer, &gridFontRenderer, &mainBlendRenderer, &fontRenderer,
-          &fadeBlendRenderer, &popupBlendRenderer, &popupFontRenderer, &popupTrophyRenderer, &trophyArtRenderer,
-          &trophyFontRenderer, &fadeOblongRenderer})
+          &fadeBlendRenderer, &popupArtRenderer, &popupBlendRenderer, &popupFontRenderer, &popupFrontArtRenderer,
+          &popupTrophyRenderer, &trophyArtRenderer, &trophyFontRenderer, &fadeOblongRenderer})
         renderer->CalculateOrthoSizes();
     SpriteExample::Create(mainCamera, gridCamera, *gridAtlas, font);
 }

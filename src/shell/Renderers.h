@@ -22,8 +22,9 @@ public:
     NuiCamera& gridCamera;
 
     const std::shared_ptr<TextureAtlasAsset> atlas;
-    const std::shared_ptr<TextureAtlasAsset> gridAtlas; // what the grid draws, smaller than its size, with mipmaps
-    const std::shared_ptr<TextureAtlasAsset> trophies;  // a sheet of its own, read when a trophy is first drawn
+    const std::shared_ptr<TextureAtlasAsset> gridAtlas;  // what the grid draws, smaller than its size, with mipmaps
+    const std::shared_ptr<TextureAtlasAsset> popupAtlas; // what only the popups draw, read when the first one opens
+    const std::shared_ptr<TextureAtlasAsset> trophies;   // a sheet of its own, read when a trophy is first drawn
     const std::shared_ptr<FontSheetAsset> font;
 
     // Back to front.
@@ -33,8 +34,10 @@ public:
     NuiControlRenderer& mainBlendRenderer;
     NuiControlRenderer& fontRenderer;
     NuiControlRenderer& fadeBlendRenderer;
+    NuiControlRenderer& popupArtRenderer; // the popups' pictures, under what else their layer shows
     NuiControlRenderer& popupBlendRenderer;
     NuiControlRenderer& popupFontRenderer;
+    NuiControlRenderer& popupFrontArtRenderer; // the popups' pictures over their text: store, stickers, trophy sets
     NuiControlRenderer& popupTrophyRenderer;
     NuiControlRenderer& trophyArtRenderer; // the trophies themselves, over the rest of their layer
     NuiControlRenderer& trophyFontRenderer;

@@ -48,5 +48,36 @@ TEST_F(SheetsTest, TheGridDrawsFromTheOnlySheetWithSmallerLevels)
     EXPECT_EQ(levels("GridAtlas"), std::size_t{Mipmaps::mostLevels});
 }
 
+// Whether anything drawn now draws from the popups' sheet.
+bool AnythingDrawsFromThePopupsSheet()
+{
+    const std::shared_ptr<Texture> sheet = Renderers::comp().popupAtlas->texture();
+    return std::ranges::any_of(Engine::comp().world.FindAll<MeshRenderer>(), [&](const MeshRenderer* mesh) {
+        return mesh->IsActive() && !mesh->vertices.empty() && mesh->material.texture == sheet;
+    });
+}
+
+// The popups' sheet is read when something is first drawn from it, so nothing but a popup may draw from it.
+TEST_F(SheetsTest, OnlyAPopupDrawsFromThePopupsSheet)
+{
+    StartWith([](PlayerProgress& player) {
+        Complete(player, first);
+        player.MiniPuzzlesLocked.reset(first + 1);
+    });
+    EXPECT_FALSE(AnythingDrawsFromThePopupsSheet()) << "on the start menu";
+    Enter("mainmenubutton");
+    EXPECT_FALSE(AnythingDrawsFromThePopupsSheet()) << "on the map";
+    PickSection(first + 1);
+    EXPECT_FALSE(AnythingDrawsFromThePopupsSheet()) << "with a section's title box up";
+    Run("press titleboxtickButton\nwait 1");
+    EXPECT_FALSE(AnythingDrawsFromThePopupsSheet()) << "on the board";
+
+    Run("press pauseButton\nwait 1");
+    EXPECT_TRUE(AnythingDrawsFromThePopupsSheet()) << "in the pause menu";
+    ClosePopups();
+    Run("wait 1");
+    EXPECT_FALSE(AnythingDrawsFromThePopupsSheet()) << "once the pause menu has closed";
+}
+
 } // namespace
 } // namespace qorn

@@ -8,6 +8,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <ranges>
+
 namespace {
 
 using namespace qorn::bake;
@@ -15,10 +17,13 @@ using std::filesystem::path;
 
 // The grid's camera draws its pictures smaller than their size, and the zoomed-out map smaller still, so they have a
 // sheet of their own with smaller levels; the rest of the atlas is drawn at its size or larger and keeps its full size
-// alone. A drawing says `sheet=grid` to be on the grid's sheet only, or `sheet=both` when other layers draw it too.
+// alone. What only the popups draw has a sheet of its own too, which the game reads when the first popup opens, so
+// that the start menu and the board hold a smaller one. A drawing says which sheets it is on with `sheet=`, their
+// names joined by `+`: `sheet=grid`, `sheet=main+popups`. Without it, it is on the main sheet alone.
 struct Sheets {
     std::vector<Drawing> main;
     std::vector<Drawing> grid;
+    std::vector<Drawing> popups;
 };
 
 Sheets SortBySheet(const std::vector<Drawing>& drawings)
@@ -26,14 +31,18 @@ Sheets SortBySheet(const std::vector<Drawing>& drawings)
     Sheets sheets;
     for (const Drawing& drawing : drawings) {
         const auto mark = drawing.values.find("sheet");
-        const std::string sheet = mark == drawing.values.end() ? "main" : mark->second;
-        if (sheet != "main" && sheet != "grid" && sheet != "both")
-            throw std::runtime_error(fmt::format("{} is to be on the sheet '{}', which is neither main, grid nor both",
-                                                 drawing.name, sheet));
-        if (sheet != "grid")
-            sheets.main.push_back(drawing);
-        if (sheet != "main")
-            sheets.grid.push_back(drawing);
+        const std::string names = mark == drawing.values.end() ? "main" : mark->second;
+        for (const auto part : std::views::split(names, '+')) {
+            const std::string_view name(part.begin(), part.end());
+            std::vector<Drawing>* sheet = name == "main"     ? &sheets.main
+                                          : name == "grid"   ? &sheets.grid
+                                          : name == "popups" ? &sheets.popups
+                                                             : nullptr;
+            if (!sheet)
+                throw std::runtime_error(fmt::format(
+                    "{} is to be on the sheet '{}', which is neither main, grid nor popups", drawing.name, name));
+            sheet->push_back(drawing);
+        }
     }
     return sheets;
 }
@@ -46,6 +55,7 @@ void BakePictures(const path& content, const path& output)
     const Sheets sheets = SortBySheet(drawings);
     BakeAtlas(sheets.main, output, "Atlas", Shrinking::Never);
     BakeAtlas(sheets.grid, output, "GridAtlas", Shrinking::Drawn);
+    BakeAtlas(sheets.popups, output, "PopupAtlas", Shrinking::Never);
     auto trophies = DesignTrophies(content);
     const auto locked = std::ranges::find(sheets.main, "TrophyLockedSmall_An", &Drawing::name);
     if (locked == sheets.main.end())
