@@ -306,6 +306,23 @@ int PlayerProgress::GetHasPlayerBeatenQuests(int qnum) const
     return Within(HasPlayerBeatenQuests, qnum) ? HasPlayerBeatenQuests[qnum] : 0;
 }
 
+void PlayerProgress::SetStandInQuest(int qnum)
+{
+    if (SetOnce(StandInQuests, qnum))
+        SetNeedToSave(SAVE_QUESTS);
+}
+
+bool PlayerProgress::IsStandInQuest(int qnum) const
+{
+    return IsSet(StandInQuests, qnum);
+}
+
+void PlayerProgress::SetStandInQuestsMarked()
+{
+    if (!std::exchange(StandInQuestsMarked, true))
+        SetNeedToSave(SAVE_QUESTS);
+}
+
 int PlayerProgress::GetNumberOfQuestsBeaten() const
 {
     return static_cast<int>(std::ranges::count(HasPlayerBeatenQuests, questBeaten));

@@ -193,6 +193,9 @@ public:
     void SetHasBeatenQuest(int qnum, int status);
     int GetHasPlayerBeatenQuests(int qnum) const;
     bool IsQuestBeaten(int qnum) const { return GetHasPlayerBeatenQuests(qnum) == questBeaten; }
+    void SetStandInQuest(int qnum); // its progress from now on is made on a stand-in
+    bool IsStandInQuest(int qnum) const;
+    void SetStandInQuestsMarked();
     int GetNumberOfQuestsBeaten() const;
     void SetAchievementWon(int row);
     bool GetAchievementWon(int row) const;

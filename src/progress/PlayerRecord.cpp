@@ -81,6 +81,7 @@ constexpr StoredValue storedValues[] = {
     {"lifetimeIAPvalue", &R::lifetimeIAPvalue, SAVESETTINGS},
     {"NumUnlockableAdsAllowedToday", &R::NumUnlockableAdsAllowedToday, SAVESETTINGS, 1},
     {"oldSave", &R::oldSave, SAVESETTINGS, -1, -1, 1},
+    {"StandInQuestsMarked", &R::StandInQuestsMarked, SAVE_QUESTS},
     {"LastSecretWordFound", &R::LastSecretWordFound, SAVE_WORDS, -1, -1, MainSet::secretWords - 1},
     {"TokenTime", &R::TokenTime, SAVE_TIMES | SAVE_MAINTIME, 0, -1},
 };
@@ -96,12 +97,15 @@ struct StoredArray {
 };
 
 constexpr int packed = 30;
+constexpr int questsPacked = 25; // every row is kept
+static_assert(R::MAXQUESTS % questsPacked == 0);
 constexpr StoredArray storedTimes{"PuzzleTimes", SAVE_TIMES};
 
 void ForEachArray(PlayerRecord& record, auto visit)
 {
     visit({"AchievementsWon", SAVE_ACHIEVEMENTS}, record.AchievementsWon);
     visit({"HasPlayerBeatenQuests", SAVE_QUESTS}, record.HasPlayerBeatenQuests);
+    visit({"StandInQuests", SAVE_QUESTS, questsPacked}, record.StandInQuests);
     visit({"DoesPlayerOwnTrophies", SAVE_TROPHIES}, record.DoesPlayerOwnTrophies);
     visit({"WordsFound", SAVE_WORDS, packed}, record.WordsFound);
     visit({"KidsWordsFound", SAVE_WORDS, packed}, record.KidsWordsFound);

@@ -119,6 +119,8 @@ struct PlayerRecord {
 
     std::bitset<MAXACHIEVEMENTS> AchievementsWon;
     std::array<int, MAXQUESTS> HasPlayerBeatenQuests{}; // progress, or questBeaten
+    std::bitset<MAXQUESTS> StandInQuests; // rows whose progress is a stand-in's, which counts on the same row
+    bool StandInQuestsMarked = true;      // false in a save from before stand-ins were marked
     std::bitset<MAXTROPHIES> DoesPlayerOwnTrophies;
 
     std::bitset<MAXWORD> WordsFound;

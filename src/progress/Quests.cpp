@@ -219,25 +219,43 @@ void Quests::checkIfTopBottomOrSideRow(int slot)
 
 void Quests::ensureCurrentQuestsAreBeatable()
 {
-    ForEachOpenQuest([this](int row) {
+    PlayerProgress& player = Player();
+    const bool marked = player.StandInQuestsMarked; // beating a quest here may finish the group and come back
+    bool examined = false;
+    ForEachOpenQuest([&](int row) {
+        examined = true;
         QuestData& quest = questdata[row];
-        const TextDataCreator& puzzles = TextDataCreator::comp();
-        const int done = Progress(row);
-        const int required = NamesOneThing(quest) ? quest.M1 : quest.M1 - done;
-        if (required > 0 || NamesOneThing(quest)) {
-            if (puzzles.checkValidQuest(quest.type, required, quest.subtype))
-                return;
-        } else if (done > 0 && puzzles.checkValidQuest(quest.type, 1, quest.subtype)) {
-            // A newer table lowered the target below what the player has done.
-            return SetQuestBeaten(row);
-        }
-        // Otherwise the target is none, or the progress was made on this quest's replacement in an earlier run.
-
+        if (!player.IsStandInQuest(row) && KeepOrBeat(row, marked))
+            return;
         quest = {quest.slot, quest.number, FINDXWORDS, "NULL", "extraquestMess", wordsInReplacementQuest, 0};
+        player.SetStandInQuest(row);
         // Short of the target, or it would look beaten and could not be skipped.
         if (Progress(row) >= quest.M1)
-            Player().SetHasBeatenQuest(row, quest.M1 - 1);
+            player.SetHasBeatenQuest(row, quest.M1 - 1);
     });
+    if (examined)
+        player.SetStandInQuestsMarked(); // an older save's open quests have now been told apart
+}
+
+// Beats a quest whose target a newer table has lowered to what the player has done, or below. False when the quest
+// needs a stand-in: the rest of the puzzle cannot supply what it still needs.
+bool Quests::KeepOrBeat(int row, bool standInsMarked)
+{
+    const QuestData& quest = questdata[row];
+    const TextDataCreator& puzzles = TextDataCreator::comp();
+    const int done = Progress(row);
+    const int required = NamesOneThing(quest) ? quest.M1 : quest.M1 - done;
+    if (required > 0 || NamesOneThing(quest))
+        return puzzles.checkValidQuest(quest.type, required, quest.subtype);
+    if (done == 0)
+        return false;
+
+    // A save from before stand-ins were marked cannot say whose progress this is. There it is taken for the quest's
+    // own only while the quest could go on.
+    if (!standInsMarked && !puzzles.checkValidQuest(quest.type, 1, quest.subtype))
+        return false;
+    SetQuestBeaten(row);
+    return true;
 }
 
 void Quests::DealWithQuestsAfterWordFound()

@@ -56,7 +56,9 @@ public:
     // Sets a row or column quest's progress to the sections already complete there.
     void checkIfTopBottomOrSideRow(int slot);
 
-    // Replaces, for this run, each current quest that the rest of the puzzle can no longer supply.
+    // Replaces, for this run, each current quest that the rest of the puzzle can no longer supply by a stand-in,
+    // which goes on from the quest's progress. The record marks the row, since from then on its progress is the
+    // stand-in's and can beat only that.
     void ensureCurrentQuestsAreBeatable();
 
     void DealWithQuestsAfterWordFound();
@@ -71,6 +73,7 @@ private:
     template <typename Visit>
     void ForEachOpenQuest(Visit visit);
 
+    bool KeepOrBeat(int row, bool standInsMarked);
     std::string Describe(int row, bool asComplete) const;
     void CountOne(int row);
     void ApplyWord(int row);

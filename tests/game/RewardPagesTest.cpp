@@ -9,6 +9,7 @@
 #include "shell/Example.h"
 #include "shell/glue/Main.h"
 #include "standins/StandInMediation.h"
+#include "support/TextHandler.h"
 #include "ui/Inspection.h"
 
 namespace qorn {
@@ -173,6 +174,41 @@ TEST_F(RewardPagesTest, TheLastQuestGroupPaysToo)
     Quests::comp().SetQuestBeaten(last);
     Dismiss(driver);
     EXPECT_EQ(Purse(), expected);
+}
+
+// "Find 3 secret words" is the last quest of its group, and with two secret words left it has "find 20 words" standing
+// in for it. Five words found for that beat neither, now or at the next start.
+TEST_F(RewardPagesTest, AStandInsProgressDoesNotBeatTheQuestItStandsIn)
+{
+    constexpr int row = 33;
+    constexpr int wordsFound = 5;
+    StartOnMap([](PlayerProgress& player) {
+        ASSERT_EQ(Quests::comp().questdata[row].type, QuestType::FINDSECRETMESSAGEWORD);
+        std::fill_n(player.HasPlayerBeatenQuests.begin(), row + Quests::slots, PlayerRecord::questBeaten);
+        player.HasPlayerBeatenQuests[row] = 0;
+        for (int secret = 0; secret < MainSet::secretWords - 2; ++secret)
+            player.WordsFound.set(MainSet::sectionWords + secret);
+    });
+    ASSERT_EQ(Quests::comp().questdata[row].type, QuestType::FINDXWORDS);
+    PlaySection(first + 1);
+    Dismiss(driver);
+    for (int word = 0; word < wordsFound; ++word) {
+        const auto next = std::ranges::find_if(
+            List(), [](const ListedWord& entry) { return entry.IsFindable() && !entry.IsSecret(); });
+        ASSERT_NE(next, List().end());
+        DragAlong(next->place);
+        Dismiss(driver);
+    }
+    ASSERT_EQ(Player().GetHasPlayerBeatenQuests(row), wordsFound);
+
+    const Purse before;
+    Run("restart\nwait 3");
+    EXPECT_FALSE(Player().IsQuestBeaten(row));
+    EXPECT_EQ(Player().GetHasPlayerBeatenQuests(row), wordsFound);
+    EXPECT_EQ(Quests::comp().findNameofValidQuestforSlotNum(0),
+              fmt::format("{} ({}/20)", Message("extraquestMess"), wordsFound));
+    Dismiss(driver);
+    EXPECT_EQ(Purse(), before);
 }
 
 TEST_F(RewardPagesTest, ASlowFrameDoesNotLoseTheQuestNewsItsContinueButton)

@@ -202,6 +202,51 @@ TEST_F(GoalsTest, AQuestPastItsTargetIsBeaten)
     EXPECT_THAT(popups, ElementsAre(QUEST_BEATEN, QUEST_BEATEN));
 }
 
+// Five done towards "find 3 trophies": on a stand-in or on the quest itself, whose target a newer table lowered.
+TEST_F(GoalsTest, AQuestIsBeatenByItsOwnProgressAndNeverByItsStandIns)
+{
+    const struct {
+        const char* name;
+        bool standIn;
+        bool oldSave; // from before stand-ins were marked
+        bool trophiesLeft;
+        bool beaten;
+    } cases[] = {
+        {"a stand-in's", true, false, true, false},
+        {"a stand-in's, with nothing left", true, false, false, false},
+        {"its own", false, false, true, true},
+        {"its own, with nothing left", false, false, false, true},
+        {"either, in an old save", false, true, true, true},
+        {"either, in an old save with nothing left", false, true, false, false},
+    };
+    for (const auto& [name, standIn, oldSave, trophiesLeft, beaten] : cases) {
+        Reset();
+        for (int trophy = 0; trophy < MainSet::trophies - (trophiesLeft ? 3 : 0); ++trophy)
+            Player().SetPlayerOwnsTrophy(trophy);
+        Set(0, FINDATROPHY, 3);
+        Player().SetHasBeatenQuest(0, 5);
+        if (standIn)
+            Player().SetStandInQuest(0);
+        Player().StandInQuestsMarked = !oldSave;
+        Player().SetToSaveEverything();
+        Relaunch();
+        Set(0, FINDATROPHY, 3);
+        popups.clear();
+
+        quests().ensureCurrentQuestsAreBeatable();
+        EXPECT_EQ(Player().IsQuestBeaten(0), beaten) << name;
+        EXPECT_EQ(quests().questdata[0].type, beaten ? FINDATROPHY : FINDXWORDS) << name;
+        EXPECT_EQ(popups.size(), beaten ? 1u : 0u) << name;
+        if (!beaten) {
+            EXPECT_EQ(Progress(0), 5) << name;
+            Relaunch();
+            Set(0, FINDATROPHY, 3);
+            quests().ensureCurrentQuestsAreBeatable();
+            EXPECT_FALSE(Player().IsQuestBeaten(0)) << name << ", at the start after";
+        }
+    }
+}
+
 TEST_F(GoalsTest, EachGroupFinishesOnceAndItsSuccessorIsCountedOnce)
 {
     std::vector<int> finished;
