@@ -3,6 +3,7 @@
 
 #include "platform/Geometry.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +22,12 @@ struct Touch {
     int tapCount = 1;
 };
 
+// The mouse wheel, turned in one frame.
+struct WheelTurn {
+    Vec2 position;     // of the pointer, in screen pixels from the bottom left
+    float notches = 0; // positive when the list should move down, showing what is above
+};
+
 enum class EditKey { Left, Right, Up, Down, Home, End, Backspace, Delete, Enter, SelectAll };
 
 // A key that edits, or some typed text.
@@ -29,7 +36,8 @@ using Keystroke = std::variant<EditKey, std::string>;
 struct InputFrame {
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes; // for the developer's control panel alone
-    bool backPressed = false;          // went down in this frame
+    std::optional<WheelTurn> wheel;
+    bool backPressed = false; // went down in this frame
     bool focused = true;
     bool paused = false; // minimised, or in the background
     bool quitRequested = false;

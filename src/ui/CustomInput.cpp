@@ -34,12 +34,29 @@ CustomTouch CustomInput::ConvertTouch(const Touch& source)
             .phase = source.phase};
 }
 
+std::optional<CustomWheel> CustomInput::wheel()
+{
+    const CustomInput* input = instance();
+    return input ? input->wheelTurn : std::nullopt;
+}
+
+void CustomInput::TakeWheel()
+{
+    if (CustomInput* input = instance())
+        input->wheelTurn.reset();
+    Engine::comp().input.wheel.reset();
+}
+
 void CustomInput::Update()
 {
+    const InputFrame& input = Engine::comp().input;
     snapshot.clear();
-    for (const Touch& touch : Engine::comp().input.touches)
+    for (const Touch& touch : input.touches)
         snapshot.push_back(ConvertTouch(touch));
     count = snapshot.size();
+    wheelTurn.reset();
+    if (input.wheel)
+        wheelTurn = CustomWheel{ConvertPosition(input.wheel->position), input.wheel->notches};
 }
 
 } // namespace qorn

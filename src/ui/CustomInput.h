@@ -1,4 +1,4 @@
-// The frame's touches as the controls see them. The scene has one CustomInput; while it is switched off
+// The frame's touches and wheel as the controls see them. The scene has one CustomInput; while it is switched off
 // (`CustomInput::comp().SetEnabled(false)`) the snapshot is empty and no control hears of any finger.
 #pragma once
 
@@ -23,6 +23,11 @@ struct CustomTouch {
     std::string ToString() const;
 };
 
+struct CustomWheel {
+    Vec2 position; // as a touch's
+    float notches = 0;
+};
+
 class CustomInput : public Component, public Single<CustomInput> {
 public:
     CustomInput() : Component(Stage::TouchSnapshot) {}
@@ -31,18 +36,27 @@ public:
     static int touchCount() { return static_cast<int>(touches().size()); }
     static CustomTouch GetTouch(int index) { return touches()[index]; }
 
+    // Until a control takes it. What no control takes is left to the board, as a pinch.
+    static std::optional<CustomWheel> wheel();
+    static void TakeWheel();
+
     // From pixels, counted from the bottom left.
     static Vec2 ConvertPosition(Vec2 position);
     static CustomTouch ConvertTouch(const Touch& source);
 
 protected:
     void Update() override;
-    void OnDisable() override { count = 0; }
+    void OnDisable() override
+    {
+        count = 0;
+        wheelTurn.reset();
+    }
 
 private:
     // A handler may switch input off in the middle of a scan, so that leaves the records themselves alone.
     std::vector<CustomTouch> snapshot;
     std::size_t count = 0;
+    std::optional<CustomWheel> wheelTurn;
 };
 
 } // namespace qorn

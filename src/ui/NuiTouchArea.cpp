@@ -12,6 +12,16 @@ NuiTouchArea& NuiTouchArea::Create(std::string id, NuiControlRenderer& renderer,
     return area;
 }
 
+void NuiTouchArea::Update()
+{
+    NuiTouchable::Update();
+    const std::optional<CustomWheel> wheel = CustomInput::wheel();
+    if (!onWheel || !wheel || IgnoresTouches() || box.disabled() || !box.Contains(wheel->position))
+        return;
+    CustomInput::TakeWheel();
+    onWheel(wheel->notches);
+}
+
 std::optional<Rect> NuiTouchArea::TouchRect() const
 {
     const Rect local = AnchoredRect(size() * scale());

@@ -15,6 +15,9 @@ public:
     TouchEvent onTouchMoved;
     TouchEvent onTouchNotMoved;
 
+    // For a surface that scrolls: it takes the mouse wheel turned over it, for as long as it would take a finger.
+    std::function<void(float notches)> onWheel;
+
     bool HoldsFinger() const { return held; }
 
     Nui::TouchOffset inactiveTouchOffset() const { return freeOffset; }
@@ -24,6 +27,7 @@ public:
 
 protected:
     std::optional<Rect> TouchRect() const override;
+    void Update() override;
 };
 
 } // namespace qorn

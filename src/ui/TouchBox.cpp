@@ -44,9 +44,14 @@ void TouchBox::Update(std::span<const CustomTouch> touches)
     }
 }
 
+bool TouchBox::Contains(Vec2 position) const
+{
+    return rect.Contains(NuiHelper::ConvertTouchPosToOrthoPos(position, orthoSize()));
+}
+
 bool TouchBox::Hits(const CustomTouch& touch) const
 {
-    return rect.Contains(NuiHelper::ConvertTouchPosToOrthoPos(touch.position, orthoSize()));
+    return Contains(touch.position);
 }
 
 void TouchBox::Begin(const CustomTouch& touch)

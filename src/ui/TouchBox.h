@@ -33,6 +33,9 @@ public:
     // A change lets the finger go, without an event.
     void SetDisabled(bool value);
 
+    // A position as a touch's.
+    bool Contains(Vec2 position) const;
+
     void Update(std::span<const CustomTouch> touches);
     void Update(const CustomTouch& touch) { Update({&touch, 1}); }
     void TriggerEvent(Event& event, CustomTouch touch) { event(*this, touch); }

@@ -12,6 +12,7 @@ constexpr float leastSpread = 10;  // pixels a frame
 constexpr float leastTwist = 2;    // pixels a frame
 constexpr float zoomFriction = 10; // a second
 constexpr float turnFriction = 5;  // a second
+constexpr float wheelSpread = -60; // pixels a frame: a notch closes two fingers as briskly as a pinch does
 
 // What is left of a speed. A long frame stops it and never turns it round.
 float Damping(float friction, float dt)
@@ -42,8 +43,11 @@ Quaternion Unit(const Quaternion& q)
 
 void Touch_gestures::Update()
 {
-    const std::vector<Touch>& touches = Engine::comp().input.touches;
+    InputFrame& input = Engine::comp().input;
+    const std::vector<Touch>& touches = input.touches;
     const float dt = Time().deltaTime;
+    if (std::exchange(input.wheel, std::nullopt))
+        Zoom(wheelSpread, dt);
     if (touches.size() == 1)
         Orbit(touches[0], dt);
     else if (touches.size() == 2)

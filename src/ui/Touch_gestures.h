@@ -1,5 +1,6 @@
 // Turns drags, pinches and twists into the movement of an eye that orbits the origin, and tells of a pinch inwards.
-// It reads the device's touches itself, so it goes on while CustomInput is off. The eye is kept here, in three
+// A turn of the mouse wheel that no list has taken is a pinch too. It reads the device's input itself, so it goes on
+// while CustomInput is off. The eye is kept here, in three
 // dimensions: nothing in the scene moves.
 #pragma once
 

@@ -347,6 +347,16 @@ TEST_F(BoardTest, NamesAreHuntedFromTheWordBoxUntilTheMapIsShown)
     EXPECT_FALSE(Words::comp().nameMode);
 }
 
+TEST_F(BoardTest, TheWheelOverTheBoardOpensTheMapAsAPinchDoes)
+{
+    StartOnMap();
+    PlaySection(first);
+    ASSERT_FALSE(Board().IsHeadingForMap());
+    driver.Wheel(Board().BoardPixels().Centre(), -1);
+    Run("wait 1");
+    EXPECT_TRUE(Board().IsHeadingForMap());
+}
+
 TEST_F(BoardTest, ASectionIsOpenedForExactlyItsTokens)
 {
     const int wanted = first + 2;

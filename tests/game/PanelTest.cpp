@@ -149,6 +149,20 @@ TEST_F(PanelTest, APageJoinsScrollsUnderAFingerAndLeavesWhenItDies)
     EXPECT_THAT(Texts(), AllOf(Contains(StartsWith("Device <")), Not(Contains(StartsWith("Long <")))));
 }
 
+TEST_F(PanelTest, APageScrollsUnderTheWheelAndTheGameHearsNothingOfIt)
+{
+    Spawn<LongPage>("Long");
+    Run("panel Long");
+    panel().Search();
+
+    EXPECT_FALSE(FindControl("Row 25"));
+    Run("wait 0.1\nwheel 300 600 -3");
+    EXPECT_FALSE(Engine::comp().input.wheel);
+    EXPECT_TRUE(FindControl("Row 25"));
+    Run("wheel 300 600 3");
+    EXPECT_FALSE(FindControl("Row 25"));
+}
+
 TEST_F(PanelTest, AGroupedMenuShowsOneGroupAtATime)
 {
     panel().Object().Destroy();

@@ -130,6 +130,21 @@ TEST_F(Shell, TheColumnStartsOnlyALevelThatHasBeenReachedAndNotByADrag)
     EXPECT_EQ(Grid::comp().CurrentSection(), 38);
 }
 
+TEST_F(Shell, TheWheelScrollsTheColumnARowANotch)
+{
+    Player().SetGoProgress(40);
+    Run("press goMenuButton\nwait 5");
+
+    // Turned away from the player, it brings back the levels above.
+    const Vec2 middle = driver.window.size.AsVec2() / 2;
+    driver.Wheel(middle, 3);
+    driver.Wheel(middle, -1);
+    driver.Tap(middle + Vec2{0, 100});
+    Run("wait 2.5");
+    EXPECT_EQ(Game().gameStatus, PLAYING_GAME);
+    EXPECT_EQ(Grid::comp().CurrentSection(), 36);
+}
+
 TEST_F(Shell, AQuickLevelLoadsNoIllustration)
 {
     // The first has a kids puzzle of its number, whose picture it could show; the other is past the last of them.

@@ -82,6 +82,31 @@ TEST_F(CanvasTest, ABannerTakesOnlyFingersThatGoDownOnIt)
     EXPECT_TRUE(ReachesGame(Ended, {340, 50}));
 }
 
+// A list in the top half of the screen, with a gap beside it. The wheel turned towards the player reads further down.
+TEST_F(CanvasTest, TheWheelScrollsTheListUnderItAndNeverReachesTheGameBehindAModal)
+{
+    Canvas& canvas = Canvas::Create("list");
+    auto& list = canvas.root.Add<CanvasScrollView>(Vec2{-100, 256}, Vec2{400, 400});
+    list.contentHeight = 1000;
+    canvas.Show();
+
+    const auto turn = [&](Vec2 pixel, float notches) {
+        window.next.wheel = WheelTurn{pixel, notches};
+        Step();
+        EXPECT_FALSE(engine->input.wheel) << "the game heard of it";
+        return list.scrolled;
+    };
+    const Vec2 overList{240, 768};
+    EXPECT_GT(turn(overList, -2), 0);
+    EXPECT_EQ(turn(overList, -100), list.Range());
+    EXPECT_EQ(turn({640, 768}, 100), list.Range()) << "beside it";
+    EXPECT_EQ(turn(overList, 100), 0);
+
+    canvas.Hide();
+    Ask();
+    turn(overList, -1);
+}
+
 TEST_F(CanvasTest, ALongTextLeavesTheButtonsInReachAtAnyAspect)
 {
     std::string text(300, 'W');

@@ -40,12 +40,20 @@ void Hold(Driver& driver, Arguments& arguments)
     driver.Hold(position, arguments.Seconds());
 }
 
+// Whole notches, away from the player positive.
+void Wheel(Driver& driver, Arguments& arguments)
+{
+    const Vec2 position = driver.FlipY(arguments.Point());
+    driver.Wheel(position, static_cast<float>(arguments.Integer()));
+}
+
 constexpr Command commands[] = {
     {"wait", [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Seconds()); }},
     {"tap", [](Driver& driver, Arguments& arguments) { driver.Tap(driver.FlipY(arguments.Point())); }},
     {"drag", Drag},
     {"hold", Hold},
     {"pinch", [](Driver& driver, Arguments&) { driver.Pinch(); }},
+    {"wheel", Wheel},
     {"back", [](Driver& driver, Arguments&) { driver.Back(); }},
     {"shot", [](Driver& driver, Arguments& arguments) { driver.Screenshot(arguments.Rest()); }},
     {.name = "clock", .run = SetClock, .needsGame = false},

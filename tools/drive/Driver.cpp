@@ -165,6 +165,13 @@ void Driver::Pinch()
     StepUntilFingersAreUp();
 }
 
+void Driver::Wheel(Vec2 position, float notches)
+{
+    Start();
+    window.next.wheel = WheelTurn{position, notches};
+    Step(2);
+}
+
 void Driver::Back()
 {
     Start();

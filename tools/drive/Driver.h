@@ -57,6 +57,7 @@ public:
     void Hold(Vec2 position, double seconds);
     void Drag(Vec2 from, Vec2 to);
     void Pinch();
+    void Wheel(Vec2 position, float notches);
     void Back();
     Vec2 FlipY(Vec2 position) const { return {position.x, window.size.AsVec2().y - position.y}; }
 

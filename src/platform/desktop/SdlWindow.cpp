@@ -47,6 +47,7 @@ void SdlWindow::Poll(InputFrame& input)
 {
     input.backPressed = false;
     input.keystrokes.clear();
+    input.wheel.reset();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event, input);
     input.paused = minimised;
@@ -94,7 +95,7 @@ void SdlWindow::Handle(const SDL_Event& event, InputFrame& input)
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(event.tfinger); break;
-    case SDL_MOUSEWHEEL: tracker.Pinch(); break;
+    case SDL_MOUSEWHEEL: HandleWheel(event.wheel, input); break;
     case SDL_MOUSEMOTION: tracker.Move(TouchTracker::mouse, at(event.motion)); break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -130,6 +131,15 @@ void SdlWindow::HandleKey(const SDL_KeyboardEvent& key, InputFrame& input)
         break;
     default: break;
     }
+}
+
+// The system has already turned the wheel round for a player who has it scroll the other way.
+void SdlWindow::HandleWheel(const SDL_MouseWheelEvent& wheel, InputFrame& input)
+{
+    if (wheel.preciseY == 0)
+        return;
+    const Vec2 position = ToScreen(PixelSize{wheel.mouseX, wheel.mouseY}.AsVec2());
+    input.wheel = {position, wheel.preciseY + (input.wheel ? input.wheel->notches : 0)};
 }
 
 void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& finger)

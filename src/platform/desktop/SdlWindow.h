@@ -1,5 +1,6 @@
-// The game's window on a desktop. The mouse is a finger, the wheel or M a pinch and Esc the back key; real touches
-// pass through. Closing the window, SIGINT and SIGTERM all ask the game to quit.
+// The game's window on a desktop. The mouse is a finger, M a pinch and Esc the back key; the wheel is passed on for a
+// list to scroll by, and stands for a pinch where there is none. Real touches pass through. Closing the window, SIGINT
+// and SIGTERM all ask the game to quit.
 #pragma once
 
 #include "platform/Clock.h"
@@ -9,6 +10,7 @@
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_MouseWheelEvent;
 struct SDL_TouchFingerEvent;
 struct SDL_WindowEvent;
 
@@ -39,6 +41,7 @@ private:
     void Handle(const SDL_Event& event, InputFrame& input);
     void HandleKey(const SDL_KeyboardEvent& key, InputFrame& input);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel, InputFrame& input);
     void HandleWindow(const SDL_WindowEvent& change, InputFrame& input);
     Vec2 ToScreen(Vec2 fromTopLeft) const;
 

@@ -11,6 +11,7 @@ void ManualWindow::Poll(InputFrame& input)
     next.touches.clear();
     next.keystrokes.clear();
     next.backPressed = false;
+    next.wheel.reset();
 }
 
 std::optional<Image> NullGraphics::DecodeImage(std::string_view bytes)

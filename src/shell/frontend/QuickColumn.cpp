@@ -81,6 +81,14 @@ void QuickColumn::CreateScrollArea(NuiContainer& menu)
     });
     for (auto* release : {&area.onTouchEnded, &area.onTouchAborted, &area.onTouchCanceled})
         area.Listen(*release, [this](NuiTouchArea&, const CustomTouch&) { touchingscroll = false; });
+
+    // A notch of the wheel moves the column by a row, as a desktop list does.
+    area.onWheel = [this](float notches) {
+        if (!open || touchingscroll)
+            return;
+        scrollSpeed = 0;
+        scroll = std::clamp(scroll - notches * rowHeight, 0.0f, rowHeight * lastLevelListed);
+    };
 }
 
 void QuickColumn::Open(int newestLevel)

@@ -84,6 +84,7 @@ void ControlPanel::Update()
     if (shown) {
         Draw(input);
         input.touches.clear();
+        input.wheel.reset();
         input.backPressed = false;
     } else if (input.touches.size() == fingersToOpen) {
         Show();

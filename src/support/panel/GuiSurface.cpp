@@ -137,10 +137,13 @@ void GuiSurface::BeginFrame(const InputFrame& input)
     keystrokes.insert(keystrokes.end(), input.keystrokes.begin(), input.keystrokes.end());
     FeedKeystroke();
     FeedFinger(input.touches);
+    FeedPointer(input.wheel);
 
     items.clear();
     nextId = 0;
     ImGui::NewFrame();
+    if (input.wheel)
+        ScrollWith(*input.wheel);
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::Begin("Screen", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoNav);
@@ -184,6 +187,26 @@ void GuiSurface::FeedFinger(const std::vector<Touch>& touches)
     const Vec2 point = FlipY(finger->scrolling ? finger->start : touch->position);
     io.MousePos = {point.x, point.y};
     io.MouseDown[0] = touch->phase != TouchPhase::Ended;
+}
+
+// The wheel turns whatever the mouse is over, unless a finger is down elsewhere.
+void GuiSurface::FeedPointer(const std::optional<WheelTurn>& wheel)
+{
+    if (!wheel || finger)
+        return;
+    const Vec2 point = FlipY(wheel->position);
+    ImGui::GetIO().MousePos = {point.x, point.y};
+}
+
+// Once the frame knows what is under the pointer: the innermost view that can scroll, by a few lines a notch.
+void GuiSurface::ScrollWith(const WheelTurn& wheel)
+{
+    constexpr float linesPerNotch = 5;
+    ImGuiWindow* window = context->HoveredWindow;
+    while (window && window->ScrollMax.y <= 0)
+        window = window->ParentWindow;
+    if (window)
+        ImGui::SetScrollY(window, window->Scroll.y - wheel.notches * linesPerNotch * window->CalcFontSize());
 }
 
 // A drag scrolls the innermost view that can, and gives up the button that it began on. On a scroll bar or in a

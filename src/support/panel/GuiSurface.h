@@ -62,6 +62,8 @@ private:
     void LoadFonts(const Metrics& metrics);
     void FeedFinger(const std::vector<Touch>& touches);
     void ScrollWith(const Touch& touch);
+    void FeedPointer(const std::optional<WheelTurn>& wheel);
+    void ScrollWith(const WheelTurn& wheel);
     void FeedKeystroke();
     void BuildMeshes(const ImDrawData& data);
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float dragThreshold = 0.012f; // of the screen's height
 constexpr float scrollFriction = 4;     // a second
+constexpr float wheelNotch = 0.06f;     // of the screen's height
 
 // Visits what is visible, back to front, with its area and the part of the canvas in which it may show.
 void Walk(CanvasElement& element, Vec2 origin, const Rect& clip, const auto& visit)
@@ -122,6 +123,15 @@ void Canvas::Handle(const Touch& touch)
     LetGo();
     if (onClick)
         onClick();
+}
+
+void Canvas::Turn(const WheelTurn& wheel)
+{
+    CanvasScrollView* view = FrontmostAt<CanvasScrollView>(root, camera.ScreenToWorld(wheel.position)).first;
+    if (!view || grip)
+        return;
+    coasting = nullptr;
+    view->ScrollBy(-wheel.notches * wheelNotch * root.size.y);
 }
 
 void Canvas::TakeHold(int fingerId, Vec2 point)

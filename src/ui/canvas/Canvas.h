@@ -1,6 +1,6 @@
 // The canvas overlay lies over the whole game and shows what is not part of it: consent, cross-promotion and the
-// stand-ins for outside services. It reads the fingers itself, so it works while CustomInput is off, and what it
-// takes never reaches the game. For a plain question or notice, see CanvasDialog.h.
+// stand-ins for outside services. It reads the fingers and the wheel itself, so it works while CustomInput is off,
+// and what it takes never reaches the game. For a plain question or notice, see CanvasDialog.h.
 //
 //     Canvas& canvas = Canvas::Create("Banner", Canvas::Kind::Banner);
 //     canvas.root.Add<CanvasImage>(Vec2{0, 45 - canvas.root.size.y / 2}, Vec2{600, 90}, CanvasColours::heading);
@@ -63,6 +63,7 @@ private:
 
     bool Covers(Vec2 pixel);
     void Handle(const Touch& touch);
+    void Turn(const WheelTurn& wheel);
     void TakeHold(int fingerId, Vec2 point);
     void Follow(Vec2 point);
     void LetGo();

@@ -48,6 +48,12 @@ void CanvasOverlay::Update()
         if (const std::function<void()> onBack = showing.back()->onBack)
             onBack();
 
+    if (input.wheel)
+        if (Canvas* canvas = CanvasAt(input.wheel->position)) {
+            canvas->Turn(*input.wheel);
+            input.wheel.reset();
+        }
+
     // A finger that vanishes has let go.
     if (input.touches.empty()) {
         takenFingers.clear();
