@@ -57,10 +57,10 @@ private:
     Antic Choose()
     {
         constexpr std::pair<int, Antic> chances[] = {
-            {280, &Monkey::Press},       {120, &Monkey::Tap},          {60, &Monkey::Drag},
-            {20, &Monkey::HoldAndFling}, {380, &Monkey::Find},         {70, &Monkey::UseBothHands},
-            {25, &Monkey::Pinch},        {30, &Monkey::Back},          {10, &Monkey::SetClock},
-            {10, &Monkey::LookAway},     {10, &Monkey::UpsetServices}, {1, &Monkey::Quit},
+            {280, &Monkey::Press}, {120, &Monkey::Tap},         {60, &Monkey::Drag},     {20, &Monkey::HoldAndFling},
+            {380, &Monkey::Find},  {70, &Monkey::UseBothHands}, {25, &Monkey::Pinch},    {15, &Monkey::Wheel},
+            {30, &Monkey::Back},   {10, &Monkey::SetClock},     {10, &Monkey::LookAway}, {10, &Monkey::UpsetServices},
+            {1, &Monkey::Quit},
         };
         int ticket = random.Range(0, std::accumulate(std::begin(chances), std::end(chances), 0,
                                                      [](int sum, const auto& row) { return sum + row.first; }));
@@ -84,6 +84,7 @@ private:
     void Press() { driver.Tap(AnyControl()); }
     void Tap() { driver.Tap(Anywhere()); }
     void Pinch() { driver.Pinch(); }
+    void Wheel() { driver.Wheel(Anywhere(), static_cast<float>(random.Range(-3, 4))); }
 
     void Drag()
     {
