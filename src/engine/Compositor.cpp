@@ -61,25 +61,38 @@ void Compositor::SortBackToFront()
         std::ranges::sort(meshes, {}, order);
 }
 
+// A mesh that lies wholly outside its clip, such as spare pictures waiting off the screen, is left out, so that its
+// texture is not read for nothing.
 void Compositor::Append(const MeshRenderer& mesh, const Projection& projection)
 {
     Rect clip = mesh.camera->viewport;
     if (mesh.clip)
         clip = clip.Intersection(Rect::FromCorners(projection(mesh.clip->Min()), projection(mesh.clip->Max())));
 
-    const Texture* texture = mesh.material.texture.get();
-    if (list.calls.empty() || list.calls.back().texture != texture || list.calls.back().clip != clip) {
-        list.calls.push_back(
-            {texture, texture ? texture->serial : 0, clip, static_cast<std::uint32_t>(list.vertices.size())});
-        texturesInUse.push_back(mesh.material.texture);
-    }
-    list.calls.back().vertexCount += static_cast<std::uint32_t>(mesh.vertices.size());
-
     const Transform world = mesh.Object().WorldTransform();
     const Transform toScreen{projection(world.origin) * 2 - Vec2{1, 1}, world.xAxis * projection.scale * 2,
                              world.yAxis * projection.scale * 2};
-    for (const Vertex& vertex : mesh.vertices)
-        list.vertices.push_back({toScreen.ToWorld(vertex.position), vertex.uv, vertex.colour});
+    const std::size_t first = list.vertices.size();
+    Vec2 low{INFINITY, INFINITY};
+    Vec2 high{-INFINITY, -INFINITY};
+    for (const Vertex& vertex : mesh.vertices) {
+        const Vec2 position = toScreen.ToWorld(vertex.position);
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+        list.vertices.push_back({position, vertex.uv, vertex.colour});
+    }
+    const Rect drawn = Rect::FromCorners((low + Vec2{1, 1}) / 2, (high + Vec2{1, 1}) / 2);
+    if (drawn.Intersection(clip).IsEmpty()) {
+        list.vertices.resize(first);
+        return;
+    }
+
+    const Texture* texture = mesh.material.texture.get();
+    if (list.calls.empty() || list.calls.back().texture != texture || list.calls.back().clip != clip) {
+        list.calls.push_back({texture, texture ? texture->serial : 0, clip, static_cast<std::uint32_t>(first)});
+        texturesInUse.push_back(mesh.material.texture);
+    }
+    list.calls.back().vertexCount += static_cast<std::uint32_t>(mesh.vertices.size());
 }
 
 } // namespace qorn

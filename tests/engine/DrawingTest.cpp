@@ -68,6 +68,30 @@ TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAgain)
     EXPECT_EQ(graphics.framesDrawn, 2);
 }
 
+// Spare pictures wait off the screen, and drawing them would read their texture for nothing.
+TEST_F(Drawing, LeavesOutAMeshWhollyOutsideItsView)
+{
+    const Material spares{std::make_shared<Texture>(PixelSize{8, 8})};
+    const auto at = [&](float mark, Vec2 place, const Material& material) -> MeshRenderer& {
+        SceneObject& quad = Quad(mark, material, 0);
+        quad.localPosition = place;
+        return *quad.Get<MeshRenderer>();
+    };
+    at(1, {}, letters);
+    at(2, {1000, 0}, spares);  // far to the right
+    at(3, {0, -1000}, spares); // far below
+    at(4, {-30, 0}, letters);  // it shares the first one's call, since those between are left out
+    at(5, {0, 95}, spares);    // half in the top of the view
+    at(6, {}, spares).clip = Rect{-100, 40, 200, 20}; // in the view, but below its clip
+    Step();
+
+    std::vector<float> drawn;
+    for (std::size_t i = 0; i < list.vertices.size(); i += 4)
+        drawn.push_back(list.vertices[i].uv.x);
+    EXPECT_THAT(drawn, ElementsAre(1, 4, 5));
+    EXPECT_EQ(list.calls.size(), 2);
+}
+
 // Where a caller tries several names, a miss is no fault; where there is only one, it is logged.
 TEST_F(Drawing, AMissingTextureIsLoggedWhenNoOtherNameCanServe)
 {
