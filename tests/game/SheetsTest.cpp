@@ -44,7 +44,8 @@ TEST_F(SheetsTest, TheGridDrawsFromTheOnlySheetWithSmallerLevels)
         const std::optional<Mipmaps> mipmaps = Mipmaps::Open(BuiltResourceFolder() / fmt::format("{}.mips", name));
         return mipmaps ? mipmaps->Levels().size() : 0;
     };
-    EXPECT_EQ(levels("Atlas"), 1u);
+    for (const char* drawnAtItsSize : {"Atlas", "PopupAtlas", "Trophies"})
+        EXPECT_EQ(levels(drawnAtItsSize), 1u) << drawnAtItsSize;
     EXPECT_EQ(levels("GridAtlas"), std::size_t{Mipmaps::mostLevels});
 }
 

@@ -47,8 +47,9 @@ Sheets SortBySheet(const std::vector<Drawing>& drawings)
     return sheets;
 }
 
-// The trophies, seldom shown, have a sheet of their own, which the game reads only when they are first drawn. The
-// small locked trophy stands among them on their page, so it is on both sheets.
+// The trophies, seldom shown, have a sheet of their own, which the game reads only when they are first drawn, and at
+// their size, so without smaller levels. The small locked trophy stands among them on their page, so it is on both
+// sheets.
 void BakePictures(const path& content, const path& output)
 {
     const auto drawings = ReadManifest(content / "art/atlas.txt");
@@ -61,7 +62,7 @@ void BakePictures(const path& content, const path& output)
     if (locked == sheets.main.end())
         throw std::runtime_error("atlas.txt lacks TrophyLockedSmall_An, which the trophies' page shows");
     trophies.push_back(*locked);
-    BakeAtlas(trophies, output, "Trophies", Shrinking::Drawn);
+    BakeAtlas(trophies, output, "Trophies", Shrinking::Never);
     for (const Drawing& drawing : ReadManifest(content / "art/textures.txt"))
         Paint(drawing).Save(output / (drawing.name + ".png"));
 }
