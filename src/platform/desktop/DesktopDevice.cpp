@@ -8,8 +8,11 @@
 #include <malloc.h>
 #include <net/if.h>
 #include <netpacket/packet.h>
-#include <openssl/sha.h>
 #include <sys/utsname.h>
+
+// The direct digest calls, which OpenSSL 3 keeps but calls deprecated.
+#define OPENSSL_API_COMPAT 0x10100000L
+#include <openssl/sha.h>
 
 #include <fstream>
 
@@ -59,8 +62,12 @@ std::string DesktopDevice::UniqueIdentifier() const
 {
     const std::string machine = FirstLine("/etc/machine-id");
     const std::string salted = "qorn:" + (machine.empty() ? SystemNames().nodename : machine);
+    // The one-shot SHA256() would start OpenSSL's providers, which hold 2 MiB more for as long as the game runs.
     unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest);
+    SHA256_CTX hashing;
+    SHA256_Init(&hashing);
+    SHA256_Update(&hashing, salted.data(), salted.size());
+    SHA256_Final(digest, &hashing);
     return fmt::format("{:02x}", fmt::join(digest, digest + sizeof digest / 2, ""));
 }
 
