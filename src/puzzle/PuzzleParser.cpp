@@ -1,5 +1,6 @@
 #include "puzzle/PuzzleParser.h"
 
+#include "platform/Aside.h"
 #include "support/TextUtils.h"
 
 #include <fmt/format.h>
@@ -292,8 +293,8 @@ PuzzleTablesInAdvance::PuzzleTablesInAdvance(std::optional<std::string> mainText
     keep(kidsText, kids);
     keep(quickText, quick);
     // One thread for all three: starting one can hold up its caller for a millisecond or more, and the three are
-    // read long before the splash has been drawn.
-    reading = std::async(std::launch::async, [this] {
+    // read long before the splash has been drawn. Without a thread, they are read when the first is wanted.
+    reading = StartAside([this] {
         if (main)
             main->parsed = ParseMainPuzzle(main->text);
         if (kids)
@@ -303,10 +304,10 @@ PuzzleTablesInAdvance::PuzzleTablesInAdvance(std::optional<std::string> mainText
     });
 }
 
-// The thread must not outlive what it fills.
+// The thread must not outlive what it fills. Tables left to be read on this thread are not read now.
 PuzzleTablesInAdvance::~PuzzleTablesInAdvance()
 {
-    if (reading.valid())
+    if (reading.valid() && reading.wait_for(std::chrono::seconds{0}) != std::future_status::deferred)
         reading.wait();
 }
 

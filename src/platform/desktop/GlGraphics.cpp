@@ -1,5 +1,6 @@
 #include "platform/desktop/GlGraphics.h"
 
+#include "platform/Aside.h"
 #include "platform/Png.h"
 #include "platform/desktop/ImageCodec.h"
 
@@ -40,7 +41,7 @@ std::shared_ptr<Texture> GlGraphics::LoadTexture(std::string bytes, TextureFilte
     if (!size)
         return Graphics::LoadTexture(std::move(bytes), filter);
     auto decode = [bytes = std::move(bytes), filter] { return Prepare(DecodePngOrJpeg(bytes), filter); };
-    return std::make_shared<GlTexture>(*size, std::async(decoding, std::move(decode)), filter);
+    return std::make_shared<GlTexture>(*size, StartAside(std::move(decode), decoding), filter);
 }
 
 std::optional<std::string> GlGraphics::Screenshot(const DrawList& list)

@@ -16,7 +16,8 @@ public:
     void Describe(DeviceFacts& facts) override;
 
 protected:
-    // `decoding` says whether a PNG is decoded at once on another thread, or when it is first drawn.
+    // `decoding` says whether a PNG is decoded at once on another thread, or when it is first drawn. Without a
+    // thread to be had, it is decoded when it is first drawn.
     GlGraphics(const Window& screen, std::launch decoding);
 
     virtual GlRenderer& Renderer() = 0;

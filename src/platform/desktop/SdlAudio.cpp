@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlAudio.h"
 
+#include "platform/Aside.h"
 #include "platform/Log.h"
 #include "platform/desktop/SharedLibrary.h"
 
@@ -67,11 +68,12 @@ struct SdlAudio::Stream {
     Mix_Music* source = nullptr;
 };
 
-SdlAudio::SdlAudio() : opening(std::async(std::launch::async, OpenDevice)) {}
+SdlAudio::SdlAudio() : opening(StartAside(OpenDevice)) {}
 
 SdlAudio::~SdlAudio()
 {
-    if (opening.valid())
+    // A thread that is opening the device is waited for; a device left to be opened here is left alone.
+    if (opening.valid() && opening.wait_for(std::chrono::seconds{0}) != std::future_status::deferred)
         open = opening.get();
     if (!open)
         return;
@@ -84,7 +86,8 @@ SdlAudio::~SdlAudio()
 
 void SdlAudio::Update()
 {
-    if (!opening.valid() || opening.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+    // Where no thread could be had, the device is opened here.
+    if (!opening.valid() || opening.wait_for(std::chrono::seconds{0}) == std::future_status::timeout)
         return;
     open = opening.get();
     if (!open)

@@ -1,5 +1,5 @@
-// Sound through SDL2_mixer. The device can take a while to open, so that is done on another thread. Until then,
-// and for good where there is none, effects are dropped and music plays in name only.
+// Sound through SDL2_mixer. The device can take a while to open, so that is done on another thread where there is
+// one to be had. Until then, and for good where there is none, effects are dropped and music plays in name only.
 #pragma once
 
 #include "platform/Audio.h"
