@@ -1,5 +1,6 @@
 #include "puzzle/TextDataCreator.h"
 
+#include "engine/Guard.h"
 #include "platform/Log.h"
 #include "puzzle/PuzzleParser.h"
 #include "support/Data.h"
@@ -24,19 +25,28 @@ public:
     bool IsQuickLetterRevealed(int, int) const override { return false; }
 };
 
+// The game cannot be played without its puzzles, so it stops when the built-in table is missing or damaged, as it
+// does for a missing picture.
 template <typename Table>
 void Load(std::string_view name, Parsed<Table> (&parse)(std::string_view), PuzzleTablesInAdvance* inAdvance,
           Table& table)
 {
-    Data::LoadTable(name, [&](std::string_view text) {
+    std::string fault;
+    const Data::Table found = Data::OfferTable(name, [&](std::string_view text) {
         std::optional<Parsed<Table>> early = inAdvance ? inAdvance->Take<Table>(text) : std::nullopt;
         Parsed<Table> parsed = early ? std::move(*early) : parse(text);
         if (parsed.table)
             table = std::move(*parsed.table);
         else
-            LogWarning("{}: {}", name, parsed.error);
+            fault = std::move(parsed.error);
         return parsed.table.has_value();
     });
+    if (found == Data::Table::Missing)
+        throw FatalError(fmt::format("The puzzle table {}.txt is missing from the game's resources.", name));
+    if (found == Data::Table::Refused)
+        throw FatalError(fmt::format("The puzzle table {}.txt in the game's resources is damaged ({}).", name, fault));
+    if (!fault.empty())
+        LogWarning("{}: {}", name, fault); // of the download that was refused
 }
 
 template <typename List>

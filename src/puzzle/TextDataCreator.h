@@ -26,7 +26,8 @@ public:
     SeededRandom random;
     bool displaydifflag = false; // the last getDisplayWord differed from the plain word
 
-    // A downloaded table that is malformed is logged, and the built-in one read instead.
+    // A downloaded table that is malformed is logged, and the built-in one read instead. They throw a FatalError,
+    // naming the table, when the built-in one is missing or malformed too.
     void setupText();
     void setupKidsText();
     void setupGoData();

@@ -20,18 +20,26 @@ std::optional<std::string> Data::GetBuiltInText(std::string_view name)
     return Engine::comp().resources.LoadText(name);
 }
 
-bool Data::LoadTable(std::string_view name, const std::function<bool(std::string_view)>& load)
+Data::Table Data::OfferTable(std::string_view name, const std::function<bool(std::string_view)>& load)
 {
     const auto text = GetText(name);
     if (text && load(*text))
-        return true;
+        return Table::InUse;
 
-    if (const auto builtIn = GetBuiltInText(name); builtIn && builtIn != text && load(*builtIn)) {
+    const auto builtIn = GetBuiltInText(name);
+    if (builtIn && builtIn != text && load(*builtIn)) {
         LogError("The downloaded table \"{}\" is malformed; the built-in one is used", name);
-        return true;
+        return Table::InUse;
     }
-    LogError("The table \"{}\" is {}", name, text ? "malformed" : "missing");
-    return false;
+    return builtIn ? Table::Refused : Table::Missing;
+}
+
+bool Data::LoadTable(std::string_view name, const std::function<bool(std::string_view)>& load)
+{
+    const Table table = OfferTable(name, load);
+    if (table != Table::InUse)
+        LogError("The table \"{}\" is {}", name, table == Table::Refused ? "malformed" : "missing");
+    return table == Table::InUse;
 }
 
 std::optional<std::string> Data::GetVersion()

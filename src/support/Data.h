@@ -33,8 +33,13 @@ public:
     // As if nothing had been downloaded: the platform's list, then the resources.
     static std::optional<std::string> GetBuiltInText(std::string_view name);
 
+    enum class Table { InUse, Missing, Refused };
+
     // Hands the table to `load`, which tells whether it could use it. A downloaded table that it refuses is logged
-    // and the built-in one handed over instead. False, and logged, when that is missing or refused too.
+    // and the built-in one handed over instead. What became of the built-in one is for the caller to report.
+    static Table OfferTable(std::string_view name, const std::function<bool(std::string_view text)>& load);
+
+    // The same, for a table that the game can go on without: false, and logged, when none is in use.
     static bool LoadTable(std::string_view name, const std::function<bool(std::string_view text)>& load);
 
     static std::optional<std::string> GetVersion();

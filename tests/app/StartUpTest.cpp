@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <pwd.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace qorn {
@@ -47,6 +49,13 @@ void LeaveNoThreads(const passwd* unprivileged)
         return;
     }
     _exit(threadsStillMade);
+}
+
+std::string_view LastLine(std::string_view text)
+{
+    while (text.ends_with('\n'))
+        text.remove_suffix(1);
+    return text.substr(text.rfind('\n') + 1);
 }
 
 class StartUp : public testing::Test {
@@ -100,6 +109,15 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errors).value_or("")};
     }
 
+    // The data folder's files and what they hold.
+    std::map<fs::path, std::string> Save() const
+    {
+        std::map<fs::path, std::string> files;
+        for (const fs::directory_entry& file : fs::directory_iterator(data))
+            files[file.path().filename()] = ReadRequiredFile(file.path());
+        return files;
+    }
+
     const TemporaryFolder folder;
     const fs::path data = folder.path / "data";
     const fs::path script = folder.path / "play.txt";
@@ -110,6 +128,44 @@ TEST_F(StartUp, WithNoThreadToBeHadTheGameStartsAndPlays)
     const Ending ending = Run(QORN_DRIVER, {script.string()}, Threads::None);
     ASSERT_NE(ending.status, threadsStillMade) << "threads could still be started";
     EXPECT_EQ(ending.status, EXIT_SUCCESS) << ending.errors;
+}
+
+// The save must survive for a mended installation.
+TEST_F(StartUp, ADamagedPuzzleTableStopsTheGameWithItsNameAndLeavesTheSave)
+{
+    ASSERT_EQ(Run(QORN_DRIVER, {script.string()}).status, 0);
+    const auto saved = Save();
+
+    // Both programs, beside resources of their own.
+    const fs::path installed = folder.path / "installed";
+    fs::create_directories(installed / "resources");
+    for (const fs::path program : {QORN_PROGRAM, QORN_DRIVER}) {
+        std::error_code crossesDevices;
+        fs::create_hard_link(program, installed / program.filename(), crossesDevices);
+        if (crossesDevices)
+            fs::copy_file(program, installed / program.filename());
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(BuiltResourceFolder()))
+        fs::create_symlink(entry.path(), installed / "resources" / entry.path().filename());
+
+    for (const std::string table : {"QORN_puzzle", "QORN_kidspuzzle", "QORN_gopuzzle"}) {
+        const fs::path file = installed / "resources" / (table + ".txt");
+        const std::string whole = ReadRequiredFile(file);
+        fs::remove(file);
+        WriteFile(file, whole.substr(0, whole.size() / 2));
+
+        for (const std::string program : {"qorn", "qorn-drive"}) {
+            const Ending ending =
+                Run(installed / program, program == "qorn" ? std::vector<std::string>{} : std::vector{script.string()});
+            EXPECT_EQ(ending.status, EXIT_FAILURE) << program << ' ' << table;
+            EXPECT_THAT(
+                LastLine(ending.errors),
+                testing::StartsWith(fmt::format("The puzzle table {}.txt in the game's resources is damaged (", table)))
+                << program;
+            EXPECT_TRUE(Save() == saved) << program << " changed the save";
+        }
+        WriteFile(file, whole);
+    }
 }
 
 } // namespace

@@ -132,6 +132,24 @@ TEST_F(DownloadedConfig, TokenPeriodsThatCannotBeKeptAreRefusedWithTheWholeTable
     EXPECT_EQ(Player().TimeToNewToken[0], 3599);
 }
 
+using DownloadedPuzzles = GameTest;
+
+// A download may be cut short. The built-in tables are played instead.
+TEST_F(DownloadedPuzzles, TablesCutShortAreRefused)
+{
+    std::vector<TextAsset> tables;
+    for (const std::string_view name : {MainSet::table, KidsSet::table, QuickSet::table}) {
+        const std::string whole = ShippedTable(name);
+        tables.push_back({std::string(name), whole.substr(0, whole.size() / 2)});
+    }
+    Run("wait 1");
+    WriteFile(driver.DataFolder() / "QornData", Toolbox::TextWad::CreateWad(tables).value().wad);
+    Run("restart\nwait 1\npress mainmenubutton\nwait 3.5\ndismiss\nsolve\nwait 1\n"
+        "expect popup \"THEMED_SECTION_BEATEN\"");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr(MainSet::table), HasSubstr(KidsSet::table), HasSubstr(QuickSet::table)));
+}
+
 INSTANTIATE_TEST_SUITE_P(, HostileData,
                          Values(0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 
