@@ -1,10 +1,13 @@
 #include "platform/desktop/ImageCodec.h"
 
+#include "platform/Log.h"
 #include "platform/Png.h"
 #include "platform/desktop/SharedLibrary.h"
 
 #include <SDL_image.h>
 #include <png.h>
+
+#include <memory>
 
 namespace qorn {
 namespace {
@@ -21,11 +24,18 @@ struct ImageLibrary {
     QORN_FIND(library, IMG_LoadJPG_RW);
 };
 
-// Loaded with the first picture that is not a PNG; throws when it cannot be.
-const ImageLibrary& Codecs()
+// Loaded with the first picture that is not a PNG. Null, and logged once, where it cannot be.
+const ImageLibrary* Codecs()
 {
-    static const ImageLibrary codecs;
-    return codecs;
+    static const std::unique_ptr<const ImageLibrary> codecs = []() -> std::unique_ptr<const ImageLibrary> {
+        try {
+            return std::make_unique<const ImageLibrary>();
+        } catch (const std::runtime_error& error) {
+            LogWarning("No JPEG picture can be read: {}", error.what());
+            return nullptr;
+        }
+    }();
+    return codecs.get();
 }
 
 bool FitsATexture(PixelSize size)
@@ -47,9 +57,12 @@ std::optional<Image> DecodePng(std::string_view bytes, PixelSize size)
 }
 
 std::optional<Image> DecodeJpeg(std::string_view bytes)
-try {
+{
+    const ImageLibrary* codecs = Codecs();
+    if (!codecs)
+        return std::nullopt;
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    Surface surface(stream && Codecs().IMG_isJPG(stream.get()) ? Codecs().IMG_LoadJPG_RW(stream.get()) : nullptr);
+    Surface surface(stream && codecs->IMG_isJPG(stream.get()) ? codecs->IMG_LoadJPG_RW(stream.get()) : nullptr);
     if (surface)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || !FitsATexture({surface->w, surface->h}))
@@ -58,8 +71,6 @@ try {
     // Rows of four-byte pixels need no padding.
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     return Image{{surface->w, surface->h}, {pixels, pixels + std::ptrdiff_t{surface->pitch} * surface->h}};
-} catch (const std::runtime_error&) {
-    return std::nullopt; // a device that cannot read JPEG
 }
 
 } // namespace

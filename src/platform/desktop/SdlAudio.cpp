@@ -45,14 +45,15 @@ const MixerLibrary& Mixer()
     return mixer;
 }
 
-bool OpenDevice()
+// Why the game must be silent, or nothing once the device is open.
+std::optional<std::string> OpenDevice()
 try {
     if (Mixer().Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0)
-        return false;
+        return fmt::format("there is no sound device ({})", Mix_GetError());
     Mixer().Mix_AllocateChannels(effectChannels);
-    return true;
-} catch (const std::runtime_error&) {
-    return false; // a game with no mixer is silent, as one with no sound device
+    return std::nullopt;
+} catch (const std::runtime_error& error) {
+    return error.what(); // the mixer library, and what kept it from loading or what it lacks
 }
 
 int MixerVolume(float volume)
@@ -74,7 +75,7 @@ SdlAudio::~SdlAudio()
 {
     // A thread that is opening the device is waited for; a device left to be opened here is left alone.
     if (opening.valid() && opening.wait_for(std::chrono::seconds{0}) != std::future_status::deferred)
-        open = opening.get();
+        open = !opening.get();
     if (!open)
         return;
     stream.reset();
@@ -89,9 +90,10 @@ void SdlAudio::Update()
     // Where no thread could be had, the device is opened here.
     if (!opening.valid() || opening.wait_for(std::chrono::seconds{0}) == std::future_status::timeout)
         return;
-    open = opening.get();
-    if (!open)
-        LogInfo("There is no sound device, so the game will be silent");
+    const std::optional<std::string> silence = opening.get();
+    open = !silence;
+    if (silence)
+        LogInfo("The game will be silent: {}", *silence);
     else if (music)
         StartStream();
 }

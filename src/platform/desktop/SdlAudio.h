@@ -1,5 +1,6 @@
 // Sound through SDL2_mixer. The device can take a while to open, so that is done on another thread where there is
-// one to be had. Until then, and for good where there is none, effects are dropped and music plays in name only.
+// one to be had. Until then, and for good where there is no device or no mixer, effects are dropped and music plays
+// in name only.
 #pragma once
 
 #include "platform/Audio.h"
@@ -7,6 +8,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <string>
 
 struct Mix_Chunk;
 
@@ -35,7 +37,7 @@ private:
     Mix_Chunk* Effect(const AudioClip& clip);
     void StartStream();
 
-    std::future<bool> opening;
+    std::future<std::optional<std::string>> opening; // why there is no sound, if there is none
     bool open = false;
     std::map<std::string, Mix_Chunk*> effects; // null for one that cannot be read
     std::optional<AudioClip> music;
