@@ -28,7 +28,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view name)
     else if (std::optional<Mipmaps> mipmaps = Mipmaps::Open(*file))
         texture = graphics.AdoptTexture(std::move(*mipmaps));
     if (!texture) {
-        LogError("{} is not a picture", file->string());
+        LogError("The picture {} is damaged", file->string());
         return nullptr;
     }
     return textures.emplace(name, std::move(texture)).first->second;
@@ -37,9 +37,14 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view name)
 std::shared_ptr<Texture> Resources::LoadExpectedTexture(std::string_view name)
 {
     std::shared_ptr<Texture> texture = LoadTexture(name);
-    if (!texture)
+    if (!texture && !HasTexture(name))
         LogError("The picture {} is missing from {}", name, folder.string());
     return texture;
+}
+
+bool Resources::HasTexture(std::string_view name) const
+{
+    return Locate(name, ".mips") || Locate(name, ".png");
 }
 
 std::optional<AudioClip> Resources::LoadClip(std::string_view name) const

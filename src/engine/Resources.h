@@ -16,11 +16,15 @@ public:
     // NAME.txt, NAME.json or NAME.fnt.
     std::optional<std::string> LoadText(std::string_view name) const;
 
-    // NAME.mips or NAME.png. It is loaded once and kept until it is unused and UnloadUnused is called.
+    // NAME.mips or NAME.png. It is loaded once and kept until it is unused and UnloadUnused is called. A file that
+    // is there but cannot be read as a picture is logged as damaged.
     std::shared_ptr<Texture> LoadTexture(std::string_view name);
 
-    // The same for a texture that has no other name to try: one that is missing is logged.
+    // The same for a texture that has no other name to try: one that is missing is logged too.
     std::shared_ptr<Texture> LoadExpectedTexture(std::string_view name);
+
+    // Whether there is a file for the texture, whether or not it can be read.
+    bool HasTexture(std::string_view name) const;
 
     // NAME.wav.
     std::optional<AudioClip> LoadClip(std::string_view name) const;

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Guard.h"
 
+#include <algorithm>
+
 namespace qorn {
 
 void CompoundTexture::OnEnable()
@@ -47,9 +49,15 @@ void CompoundTexture::LoadNamed(std::string_view name)
     loadFromResources = true;
     materialResource = textAssetResource = name;
     OnEnable();
-    if (!material || !textAsset)
-        throw FatalError(fmt::format("The {} of {} is missing from the game's resources.",
-                                     material ? "descriptor" : "texture", name));
+    if (!material) {
+        const Resources& resources = Engine::comp().resources;
+        const bool damaged = std::ranges::any_of(Candidates(materialResource),
+                                                 [&](const std::string& file) { return resources.HasTexture(file); });
+        throw FatalError(fmt::format("The texture of {} {} the game's resources.", name,
+                                     damaged ? "is damaged in" : "is missing from"));
+    }
+    if (!textAsset)
+        throw FatalError(fmt::format("The descriptor of {} is missing from the game's resources.", name));
 }
 
 std::vector<std::string> CompoundTexture::Candidates(const std::string& resourceName) const

@@ -35,7 +35,8 @@ public:
     std::shared_ptr<Texture> texture() const { return material ? material->texture : nullptr; }
 
 protected:
-    // Enables the asset on the texture and the text of that name. Throws a FatalError when either is missing.
+    // Enables the asset on the texture and the text of that name. Throws a FatalError when either is missing, or the
+    // texture is damaged.
     void LoadNamed(std::string_view name);
 
     // The names under which a resource is looked for, best first.

@@ -61,7 +61,7 @@ TextureAtlas::TextureAtlas(std::string_view jsonString, std::string source) : so
             pictures.push_back(ReadPicture(name, record, size.AsVec2()));
         }
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("The atlas {} is malformed{}: {}", this->source, place, error.what()));
+        throw FatalError(fmt::format("The atlas {} is damaged{} ({}).", this->source, place, error.what()));
     }
 }
 

@@ -23,7 +23,7 @@ public:
         std::string ToString() const;
     };
 
-    // Throws std::runtime_error, naming `source`, when the descriptor is malformed.
+    // Throws a FatalError, naming `source`, when the descriptor is damaged.
     explicit TextureAtlas(std::string_view jsonString, std::string source = "atlas");
 
     const std::vector<SubTexture>& subTextures() const { return pictures; }

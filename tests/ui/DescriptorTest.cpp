@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/Guard.h"
+#include "platform/Files.h"
 #include "ui/NuiCompositeTexture.h"
 
 #include <fstream>
@@ -8,6 +9,7 @@ namespace qorn {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -46,7 +48,7 @@ TEST(TextureAtlas, KeepsOrderAndFindsExactNames)
                 ThrowsMessage<FatalError>(AllOf(HasSubstr("Test.json"), HasSubstr("Up"))));
 }
 
-TEST(TextureAtlas, NamesTheFileAndThePictureThatAreMalformed)
+TEST(TextureAtlas, NamesTheFileAndThePictureThatAreDamaged)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "parse"},
@@ -56,7 +58,7 @@ TEST(TextureAtlas, NamesTheFileAndThePictureThatAreMalformed)
     };
     for (const auto& bad : cases)
         EXPECT_THAT([&] { TextureAtlas(bad.first, "Bad.json"); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Bad.json"), HasSubstr(bad.second))));
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr("Bad.json"), HasSubstr(bad.second))));
 }
 
 using Assets = EngineTest;
@@ -79,6 +81,26 @@ TEST_F(Assets, OnlyTheLanguageAwareKindPrefersTheDevicesLanguage)
     EXPECT_EQ(textOf(FontSheetAsset{}), "Words.fnt");
     EXPECT_EQ(textOf(NuiFontSheetAsset{}), "Words-French.fnt");
     EXPECT_THAT([] { FontSheetAsset::Load("Words"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Words")));
+}
+
+// A baked picture cut short must not send whoever mends the installation looking for a file that is there.
+TEST_F(Assets, APictureThatCannotBeReadIsDamagedAndOneThatIsNotThereMissing)
+{
+    resourceFolder = dataFolder.path;
+    Restart();
+    const std::string descriptor = ReadRequiredFile(BuiltResourceFolder() / "Trophies.json");
+    WriteFile(dataFolder.path / "Cut.mips", ReadRequiredFile(BuiltResourceFolder() / "Trophies.mips").substr(0, 100));
+    WriteFile(dataFolder.path / "Cut.json", descriptor);
+    WriteFile(dataFolder.path / "Lost.json", descriptor);
+
+    EXPECT_THAT([] { TextureAtlasAsset::Load("Cut"); },
+                ThrowsMessage<FatalError>("The texture of Cut is damaged in the game's resources."));
+    EXPECT_THAT([] { TextureAtlasAsset::Load("Lost"); },
+                ThrowsMessage<FatalError>("The texture of Lost is missing from the game's resources."));
+    EXPECT_EQ(Engine::comp().resources.LoadExpectedTexture("Cut"), nullptr);
+    EXPECT_EQ(Engine::comp().resources.LoadExpectedTexture("Lost"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut.mips is damaged"), HasSubstr("Cut.mips is damaged"),
+                                          HasSubstr("The picture Lost is missing")));
 }
 
 TEST_F(Assets, PixelatingTakesThePixelAtTheCentreOfEachNewOne)
