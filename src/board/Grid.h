@@ -30,6 +30,10 @@ public:
     void CreatePuzzleMap(NuiRoot& root);
     void CreateGrid(NuiRoot& root);
 
+    // After the screen has changed shape: the background covers it, the touch surface spans it, and the HUD bar stands
+    // at its top. The rest of the board follows the cameras in each frame.
+    void FitToScreen();
+
     // Gives the player's style to the controls of the board, the word list and the titles.
     void AdjustVisualStyle();
 
@@ -141,6 +145,7 @@ private:
     MapLayout Icons() const;
     GridCell CurrentIcon() const;
     void FindGridBoxOffset();
+    void PlaceBoard(); // lowered by GridBoxOffset, in the band of the screen that the grid camera was given
     void MoveWindow();
     void ProcessLetterSprites();
     void TintSections(const LetterLayout& layout);

@@ -74,10 +74,7 @@ constexpr std::array<ButtonRow, 4> buttonRows{{
 
 void HudButtons::CreateHudButtons(NuiRoot& root)
 {
-    const Renderers& renderers = Renderers::comp();
-    HUDBoxOffset = renderers.referenceCamera.orthographicSize - renderers.realorthographicSize;
-
-    NuiControlRenderer& renderer = renderers.mainBlendRenderer;
+    NuiControlRenderer& renderer = Renderers::comp().mainBlendRenderer;
     HudBar = Under(root, NuiMultiPicture::Create("HudBar", renderer, {0, 465},
                                                  {"HudBar_A.png", "HudBarKids_A.png", "HudBarGo_A.png"}, 12));
 
@@ -89,6 +86,12 @@ void HudButtons::CreateHudButtons(NuiRoot& root)
         button.OnClick([this, &row] { row.action(*this); });
         this->*row.button = &button;
     }
+}
+
+void HudButtons::RaiseToTopOfScreen()
+{
+    const Renderers& renderers = Renderers::comp();
+    HUDBoxOffset = renderers.referenceCamera.orthographicSize - renderers.realorthographicSize;
 }
 
 Colour HudButtons::Pulse(double time)

@@ -28,6 +28,7 @@ public:
 
 protected:
     void CreateHudButtons(NuiRoot& root);
+    void RaiseToTopOfScreen(); // sets HUDBoxOffset for the screen's shape
     void FlashHudButtons();
 };
 

@@ -64,9 +64,10 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // These three reach every component, active or not.
+    // These four reach every component, active or not.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnScreenResized() {} // ScreenSize() is already the new one
     virtual void OnApplicationQuit() {}
 
 private:

@@ -64,6 +64,10 @@ void Engine::ReadInput()
         world.AnnounceFocus(input.focused);
     if (input.paused != wasPaused)
         world.AnnouncePause(input.paused);
+    if (const PixelSize size = platform.window.ScreenSize(); size != screenSize) {
+        screenSize = size;
+        world.AnnounceResize();
+    }
     quitting |= input.quitRequested;
 }
 

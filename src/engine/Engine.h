@@ -31,7 +31,7 @@ public:
     bool IsQuitting() const { return quitting; }
 
     const Platform platform;
-    const PixelSize screenSize;
+    PixelSize screenSize; // the window's, as of this frame's input
     FrameTime time;
     InputFrame input;
     Preferences preferences;

@@ -68,6 +68,11 @@ void World::AnnounceFocus(bool focused)
     Announce([focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
+void World::AnnounceResize()
+{
+    Announce([](Component& component) { component.OnScreenResized(); });
+}
+
 void World::AnnounceQuit()
 {
     Announce([](Component& component) { component.OnApplicationQuit(); });

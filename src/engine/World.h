@@ -34,6 +34,7 @@ public:
     void Update(Stage stage);
     void AnnouncePause(bool paused);
     void AnnounceFocus(bool focused);
+    void AnnounceResize();
     void AnnounceQuit();
 
     // None of these three may be called from a hook or a task.

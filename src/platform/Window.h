@@ -13,7 +13,8 @@ class Window {
 public:
     virtual ~Window() = default;
 
-    // The screen as the game sees it. Fixed for the run: a window resized later shows it letterboxed.
+    // The screen as the game sees it. A window that is being resized shows the game letterboxed at its old size, and
+    // takes the new size once it has settled; the game then lays itself out again.
     virtual PixelSize ScreenSize() const = 0;
 
     // Brings `input`, which holds the previous frame, up to date.
@@ -22,7 +23,7 @@ public:
     // Tells the player something that must not wait for the game's own screens, such as trouble with the save.
     virtual void ShowMessage(std::string_view message) = 0;
 
-    // For the developer's control panel. The game keeps its screen size, and is shown letterboxed.
+    // For the developer's control panel. The game takes the new size as it would a resized window's.
     virtual void SetFullScreenResolution(PixelSize resolution) = 0;
     virtual void Describe(DeviceFacts&) const {}
 

@@ -10,6 +10,7 @@
 #include "progress/Quests.h"
 #include "puzzle/TextDataCreator.h"
 #include "shell/FrontEnd.h"
+#include "shell/Renderers.h"
 #include "shell/boot/Splash.h"
 #include "shell/hud/Info.h"
 #include "shell/lessons/Tutorials.h"
@@ -79,9 +80,27 @@ void Example::BuildScreens()
     frontEnd.CreateFadeOblongs(*root);
 
     info.MoveHeadingsBar(FrontEnd::hudOutOfSight);
+    FitScreens();
     info.UpDateVCText();
     info.UpDateProgressText();
     info.UpDateTimeText();
+}
+
+// Before start-up has built the screens, they are built for the new shape.
+void Example::OnScreenResized()
+{
+    if (!ready)
+        return;
+    Renderers::comp().FitToScreen();
+    FitScreens();
+}
+
+// What the cameras do not carry, in the order in which the screens were built.
+void Example::FitScreens()
+{
+    Grid::comp().FitToScreen();
+    Info::comp().FitToScreen();
+    FrontEnd::comp().FitToScreen();
 }
 
 } // namespace qorn

@@ -1,6 +1,9 @@
 // The central controller of the main scene. When it starts it loads the tables and the player's record and has every
 // screen built, once; from then on it runs the main loop, the play clocks and the time trial. Its fields are the
 // state that the screens share. It must be the scene's youngest component, so that it starts after the others.
+//
+// A screen that changes shape is met by fitting the cameras to it and moving what stands at its edges. Every control,
+// and all that the player is doing, stays as it was.
 #pragma once
 
 #include "engine/Component.h"
@@ -67,9 +70,11 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnScreenResized() override;
 
 private:
     void BuildScreens();
+    static void FitScreens();
 
     void TickTokens(float dt);
     void UpdateStartMenu(float dt);

@@ -19,6 +19,7 @@ public:
 
     void CreateMainMenu(NuiRoot& root);
     void CreateFadeOblongs(NuiRoot& root);
+    void FitToScreen(); // the dim layer covers the screen
 
     // The change is made by the first processFade that finds no popup showing.
     void FadeTo(GameStatus status);

@@ -47,6 +47,12 @@ Renderers::Renderers(std::shared_ptr<TextureAtlasAsset> mainAtlas)
 
 void Renderers::Awake()
 {
+    FitToScreen();
+    SpriteExample::Create(mainCamera, gridCamera, *gridAtlas, font);
+}
+
+void Renderers::FitToScreen()
+{
     FitCameras();
     TouchBox::SetOrthoSize(referenceCamera.ViewSize());
     for (NuiControlRenderer* renderer :
@@ -54,11 +60,11 @@ void Renderers::Awake()
           &fadeBlendRenderer, &popupArtRenderer, &popupBlendRenderer, &popupFontRenderer, &popupFrontArtRenderer,
           &popupTrophyRenderer, &trophyArtRenderer, &trophyFontRenderer, &fadeOblongRenderer})
         renderer->CalculateOrthoSizes();
-    SpriteExample::Create(mainCamera, gridCamera, *gridAtlas, font);
 }
 
 void Renderers::FitCameras()
 {
+    referenceCamera.orthographicSize = referenceHalfHeight;
     realAspectRatio = referenceCamera.Aspect();
     realorthographicSize = referenceCamera.orthographicSize;
     orthosizescalefactor = referenceAspect / realAspectRatio;
@@ -70,6 +76,7 @@ void Renderers::FitCameras()
 void Renderers::SetupGridCamera()
 {
     Rect& viewport = gridCamera.camera.viewport;
+    viewport = {0, gridBandBottom, 1, gridBandHeight};
     viewport.width = referenceWidth / (realorthographicSize * 2 * realAspectRatio) * gridWidthShare;
     viewport.x = (1 - viewport.width) / 2;
     if (viewport.width > 1) {

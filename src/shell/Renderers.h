@@ -50,6 +50,10 @@ public:
 
     void SetupGridCamera();
 
+    // For the screen's present shape. Controls keep their places in the cameras' units: those that stand at an edge of
+    // the screen are moved by their screens.
+    void FitToScreen();
+
 protected:
     void Awake() override;
 

@@ -18,14 +18,12 @@ void SetClock(Driver& driver, Arguments& arguments)
     driver.clock.SetNow(time.ToLocalTime());
 }
 
-// The screen is fixed for a run, so a game that is running is stopped.
 void SetSize(Driver& driver, Arguments& arguments)
 {
     const std::optional<PixelSize> size = ParseSize(arguments.Word());
     if (!size)
         throw DriveError("expected a size such as 600x900");
-    driver.Stop();
-    driver.window.size = *size;
+    driver.Resize(*size);
 }
 
 void Drag(Driver& driver, Arguments& arguments)

@@ -109,6 +109,15 @@ bool Driver::HasQuit() const
     return session && session->app.IsQuitting();
 }
 
+void Driver::Resize(PixelSize size)
+{
+    window.size = size;
+    if (!session || HasQuit())
+        return;
+    fingers.CancelAll(); // their points were in the old size's pixels
+    StepOnce();
+}
+
 void Driver::Step(int frames)
 {
     Start();

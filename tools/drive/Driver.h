@@ -45,6 +45,10 @@ public:
     // The game has ended itself. No more frames run until it is restarted.
     bool HasQuit() const;
 
+    // A game that is running lays itself out again at once, as for a window whose new size has settled, and a finger
+    // that is down is let go.
+    void Resize(PixelSize size);
+
     void Step(int frames = 1);
     void Wait(double seconds);
 

@@ -63,9 +63,6 @@ void Grid::Createbackground(NuiRoot& root)
                                              "Background_Ayellow.png", "Background_Agrey.png"},
                                             70));
     background->SetTextureIndex(CurrentStyle());
-
-    const Vec2 toCoverScreen = Renderers::comp().referenceCamera.ViewSize() / background->size();
-    background->SetScale(std::max({3.0f, toCoverScreen.x, toCoverScreen.y}));
 }
 
 void Grid::CreatePuzzleMap(NuiRoot& root)
@@ -101,12 +98,23 @@ void Grid::CreateGrid(NuiRoot& root)
     Listen(Player().onLocksChanged, [this] { SetMapModeIconTextures(); });
 }
 
-// As high as the board and as wide as the screen, so that a finger may overshoot the outer columns.
-void Grid::CreateTouchSurface(NuiRoot& root)
+void Grid::FitToScreen()
 {
     const Renderers& renderers = Renderers::comp();
-    const Vec2 size = renderers.referenceCamera.ViewSize() * Vec2{1, renderers.BaseGridRect.height};
-    gridtouch = Under(root, NuiTouchArea::Create("gridtouch", renderers.mainBlendRenderer, {}, size));
+    const Vec2 view = renderers.referenceCamera.ViewSize();
+    const Vec2 toCoverScreen = view / background->size();
+    background->SetScale(std::max({3.0f, toCoverScreen.x, toCoverScreen.y}));
+
+    // As high as the board and as wide as the screen, so that a finger may overshoot the outer columns.
+    gridtouch->SetSize(view * Vec2{1, renderers.BaseGridRect.height});
+    PlaceBoard();
+
+    RaiseToTopOfScreen();
+}
+
+void Grid::CreateTouchSurface(NuiRoot& root)
+{
+    gridtouch = Under(root, NuiTouchArea::Create("gridtouch", Renderers::comp().mainBlendRenderer, {}, {}));
     gridtouch->SetHidden(true);
 
     Listen(gridtouch->onTouchBegan, [this](NuiTouchArea&, const CustomTouch& touch) { TouchBegan(touch); });

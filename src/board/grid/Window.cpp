@@ -155,14 +155,18 @@ void Grid::FindGridBoxOffset()
     constexpr float mapDrop = 80;
     constexpr float unitsPerSecond = 200;
     constexpr float tooFarToSlide = 100;
-    constexpr float screenHeight = 1024;
 
     const float aim = RestingBoxOffset() + (IsHeadingForMap() && !Titles::comp().IsBoxShowing() ? mapDrop : 0);
     GridBoxOffset = Approach(GridBoxOffset, aim, unitsPerSecond * Time().deltaTime);
     if (std::abs(aim - GridBoxOffset) > tooFarToSlide)
         GridBoxOffset = aim;
+    PlaceBoard();
+}
 
-    // Away from the puzzle the spare row and column are hidden, so the map may reach both sides of the screen.
+// Away from the puzzle the spare row and column are hidden, so the map may reach both sides of the screen.
+void Grid::PlaceBoard()
+{
+    constexpr float screenHeight = 1024;
     const Renderers& renderers = Renderers::comp();
     Rect& viewport = renderers.gridCamera.camera.viewport;
     viewport = renderers.BaseGridRect;

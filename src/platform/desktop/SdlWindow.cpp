@@ -12,6 +12,10 @@ namespace {
 
 constexpr double minimisedFrameSeconds = 0.2;
 
+// A dragged window edge sends a new size in every frame. The game is laid out again once the size has stood still this
+// long, not in each of those frames.
+constexpr double resizeSettleSeconds = 0.3;
+
 constexpr std::pair<SDL_Keycode, EditKey> editKeys[] = {
     {SDLK_LEFT, EditKey::Left},           {SDLK_RIGHT, EditKey::Right},   {SDLK_UP, EditKey::Up},
     {SDLK_DOWN, EditKey::Down},           {SDLK_HOME, EditKey::Home},     {SDLK_END, EditKey::End},
@@ -50,6 +54,7 @@ void SdlWindow::Poll(InputFrame& input)
     input.wheel.reset();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event, input);
+    TakeSettledSize();
     input.paused = minimised;
     tracker.NextFrame(clock.RealTime(), input.touches);
 }
@@ -171,10 +176,27 @@ void SdlWindow::HandleWindow(const SDL_WindowEvent& change, InputFrame& input)
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; [[fallthrough]];
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: lostPicture = true; break;
+    case SDL_WINDOWEVENT_EXPOSED: lostPicture = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resizedAt = clock.RealTime();
+        lostPicture = true;
+        break;
     default: break;
     }
+}
+
+// Until then the game is shown letterboxed at its old size, and the mouse is read in that size's pixels.
+void SdlWindow::TakeSettledSize()
+{
+    if (!resizedAt || clock.RealTime() - *resizedAt < resizeSettleSeconds)
+        return;
+    resizedAt.reset();
+    const PixelSize size = surface.Size();
+    if (size == screenSize || size.width <= 0 || size.height <= 0)
+        return;
+    screenSize = size;
+    tracker.CancelAll(); // a finger's points so far were in the old size's pixels
+    lostPicture = true;
 }
 
 Vec2 SdlWindow::ToScreen(Vec2 fromTopLeft) const

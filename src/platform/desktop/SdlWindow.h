@@ -43,12 +43,14 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void HandleWheel(const SDL_MouseWheelEvent& wheel, InputFrame& input);
     void HandleWindow(const SDL_WindowEvent& change, InputFrame& input);
+    void TakeSettledSize();
     Vec2 ToScreen(Vec2 fromTopLeft) const;
 
     const Clock& clock;
-    const PixelSize screenSize;
+    PixelSize screenSize;
     const bool developer;
     TouchTracker tracker;
+    std::optional<double> resizedAt; // the real time of the latest resize that the game has not taken yet
     double nextFrameTime = 0;
     bool minimised = false;
     bool lostPicture = true;

@@ -64,11 +64,15 @@ void FrontEnd::CreateMainMenu(NuiRoot& root)
 
     fadebackground =
         Under(root, NuiPicture::Create("mainmenubackground", Renderers::comp().fadeBlendRenderer, {}, "White.png", 1));
-    fadebackground->SetScale(Renderers::comp().referenceCamera.ViewSize() * 1.1f / fadebackground->size());
     fadebackground->SetColour({0.15f, 0, 0.4f, 0.6f});
     fadebackground->SetHidden(true);
 
     setStartMenuItemsHidden(false);
+}
+
+void FrontEnd::FitToScreen()
+{
+    fadebackground->SetScale(Renderers::comp().referenceCamera.ViewSize() * 1.1f / fadebackground->size());
 }
 
 void FrontEnd::CreateModeButtons()

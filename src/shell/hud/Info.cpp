@@ -145,6 +145,7 @@ void Info::CreatePauseButtons(NuiRoot& root)
 
 void Info::MoveHeadingsBar(float aimy)
 {
+    headingsRaised = aimy;
     const HudButtons& bar = Grid::comp();
     const float raised = aimy + bar.HUDBoxOffset - (Player().GetNoAdverts() ? 10 : 0);
     const auto place = [raised](float y, std::initializer_list<NuiBaseControl*> controls) {

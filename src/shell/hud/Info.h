@@ -12,8 +12,9 @@ class Info : public Component, public Single<Info> {
 public:
     void CreateInfo(NuiRoot& root);
 
-    // Raises the HUD by so much from its usual place.
+    // Raises the HUD by so much from its usual place, and from the top of the screen as it is now.
     void MoveHeadingsBar(float aimy);
+    void FitToScreen() { MoveHeadingsBar(headingsRaised); }
 
     // The first two may be called before the HUD is built.
     void UpDateVCText();    // coins and tokens
@@ -74,6 +75,7 @@ private:
 
     NuiText* hintButtontext = nullptr; // in quick mode
 
+    float headingsRaised = 0;
     float hintState = 0;      // counts up to 2
     bool newHintWord = false; // it has yet to be given
     std::function<void()> onHintPaid;

@@ -62,9 +62,15 @@ Canvas& Canvas::Create(std::string name, Kind kind, Vec2 leastSize)
     return camera.Object().Add<Canvas>(kind, camera);
 }
 
-Canvas::Canvas(Kind kind, const Camera& camera)
+Canvas::Canvas(Kind kind, Camera& camera)
     : Component(Stage::Batches), kind(kind), root({}, camera.ViewSize()), camera(camera)
 {
+}
+
+// Its elements were placed for the screen as it was, so all of that stays in view, in the middle.
+void Canvas::OnScreenResized()
+{
+    camera.orthographicSize = std::max(root.size.y, root.size.x / camera.Aspect()) / 2;
 }
 
 void Canvas::Show()

@@ -31,7 +31,7 @@ public:
     // Hidden until it is shown. `leastSize` is the area, in the canvas's own units, that is in view at any aspect.
     static Canvas& Create(std::string name, Kind kind = Kind::Modal, Vec2 leastSize = gameSize);
 
-    Canvas(Kind kind, const Camera& camera);
+    Canvas(Kind kind, Camera& camera);
 
     const Kind kind;
     CanvasElement root; // its size is that of the screen; elements are hidden, never taken away
@@ -60,6 +60,7 @@ private:
 
     void Update() override;
     void OnDestroy() override { Hide(); }
+    void OnScreenResized() override;
 
     bool Covers(Vec2 pixel);
     void Handle(const Touch& touch);
@@ -71,7 +72,7 @@ private:
     void ListTexts(std::vector<VisibleText>& texts);
     void ListButtons(std::vector<PressableControl>& controls);
 
-    const Camera& camera;
+    Camera& camera;
     CanvasPainter painter;
     bool visible = false;
     std::optional<Grip> grip;
