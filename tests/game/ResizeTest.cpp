@@ -28,7 +28,7 @@ struct Look {
 
 // A save with the first section complete, the one to its right open, the kids puzzles owned, and no lessons.
 constexpr std::string_view seasonedPlayer =
-    "XPPoints\t0\nKidsPuzzlesLocked0\t0\nKidsWordsFound0\t1\noldSave\t1\nhintson\t0\n";
+    "XPPoints\t0\nKidsPuzzlesLocked0\t0\nKidsPuzzlesLocked3\t0\nKidsWordsFound0\t1\noldSave\t1\nhintson\t0\n";
 
 void CompleteFirstSection()
 {
@@ -55,7 +55,7 @@ const Screen screens[] = {
     {"Board", seasonedPlayer, false, "press mainmenubutton\nwait 3\ndismiss\nexpect status \"PLAYING_GAME\""},
     {"PauseMenu", seasonedPlayer, false,
      "press mainmenubutton\nwait 3\ndismiss\npress pauseButton\nwait 1\nexpect popup \"MAIN_GAME_PAUSE\""},
-    {"Kids", seasonedPlayer, false, "press kidsbutton\nwait 3\ndismiss\nexpect mode \"kids\""},
+    {"Kids", seasonedPlayer, false, "press kidsbutton\nwait 3\ndismiss\nexpect mode \"kids\"\nexpect popup null"},
     {"QuickLevel", seasonedPlayer, false,
      "press goMenuButton\nwait 3\npress goLevelSelectButtons\nwait 2.5\ndismiss\nexpect mode \"quick\""},
 };
