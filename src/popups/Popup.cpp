@@ -70,6 +70,11 @@ void Popup::QueueAPopup(popupid type, bool includehelp)
         queue.Push({type, Achievements::comp().whichAchievement});
 }
 
+bool Popup::IsHoldingNews() const
+{
+    return !queue.empty() && Example::comp().newGameStatus == GameStatus::START_MENU;
+}
+
 bool Popup::IsQueued(popupid type) const
 {
     return std::ranges::find(queue, type, &Request::kind) != queue.end();
@@ -133,7 +138,7 @@ void Popup::processPopup()
     banner.Step();
 
     if (!doingPopup) {
-        if (!queue.empty())
+        if (!queue.empty() && !IsHoldingNews())
             Dequeue();
         return;
     }

@@ -62,7 +62,8 @@ public:
     bool IsShowing() const { return doingPopup && popupStatus != popupstatus::PRESTART; }
     bool IsShowing(popupid type) const { return doingPopup && popupID == type; }
     bool IsQueued(popupid type) const;
-    bool IsIdle() const { return !doingPopup && queue.empty(); }
+    bool IsIdle() const { return !doingPopup && (queue.empty() || IsHoldingNews()); } // nothing is to show here
+    bool IsHoldingNews() const; // for the board, while the start menu, or the fade to it, would stand in front
     bool doingQuestPopup() const { return banner.IsRunning(); }
 
     // Whether the mini game that earns a token may be offered.

@@ -164,32 +164,22 @@ TEST_F(OfferTimesTest, AnOfferAndASaleEndAtTheirLastSecondWhereverThePlayerIs)
     }
 }
 
-// The player goes to the start menu, where the news of the offer is waiting, and stays there or goes on to a kids
-// puzzle.
+// The player goes to the start menu while the news of the offer waits, and stays there or goes on to a kids puzzle.
+// The news is not shown there, nor once the offer has ended.
 TEST_F(OfferTimesTest, AnOfferEndsAtItsLastSecondAwayFromTheBoardAndThenPaysNothing)
 {
     for (const bool kids : {false, true}) {
         StartOfferUnderThePauseMenuAtMidnight();
         LeaveForTheStartMenu();
-        ASSERT_TRUE(popup().IsShowing(PROMOTE_SPECIALOFFER1));
-        EXPECT_THAT(Texts(), Contains(testing::StartsWith("02:59:5")));
-        if (kids) {
-            ASSERT_TRUE(LeaveAll());
+        if (kids)
             Run("press kidsbutton\nwait 2.5\nexpect mode \"kids\"");
-            ClosePopups();
-        }
+        ExpectNoPromotion(5);
+        EXPECT_NE(popup().IsQueued(PROMOTE_SPECIALOFFER1), kids) << "the news waits on the start menu";
 
         Run("clock 2027-01-05T02:59:58\nwait 1");
         EXPECT_TRUE(Player().IsSpecialOfferRunning()) << kids;
-        EXPECT_EQ(popup().IsShowing(PROMOTE_SPECIALOFFER1), !kids);
         Run("wait 1.1");
         EXPECT_FALSE(Player().IsSpecialOfferRunning()) << kids;
-        if (!kids) {
-            EXPECT_THAT(Texts(), Contains(Message("specialofferendedMess")));
-            EXPECT_FALSE(FindControl("popupbutton")) << "the way to the store";
-        }
-        ASSERT_TRUE(LeaveAll());
-        ExpectNoPromotion(5);
 
         if (kids)
             LeaveForTheStartMenu();
@@ -199,14 +189,24 @@ TEST_F(OfferTimesTest, AnOfferEndsAtItsLastSecondAwayFromTheBoardAndThenPaysNoth
     }
 }
 
-TEST_F(OfferTimesTest, TheNewsOfAnOfferThatEndedWhileItWaitedIsNotShown)
+// The news waits for the board, and shows there while the offer runs.
+TEST_F(OfferTimesTest, TheNewsOfAnOfferIsShownOnTheBoardWhileItRuns)
 {
-    StartOfferUnderThePauseMenuAtMidnight();
-    Run("clock 2027-01-05T03:00:05\nwait 1");
-    ASSERT_FALSE(Player().IsSpecialOfferRunning());
-    LeaveForTheStartMenu();
-    ExpectNoPromotion(5);
-    EXPECT_FALSE(popup().IsQueued(PROMOTE_SPECIALOFFER1));
+    for (const bool ended : {false, true}) {
+        StartOfferUnderThePauseMenuAtMidnight();
+        LeaveForTheStartMenu();
+        if (ended)
+            Run("clock 2027-01-05T03:00:05");
+        ExpectNoPromotion(2);
+        Run("press mainmenubutton\nwait 2.5");
+        if (ended) {
+            ExpectNoPromotion(5);
+            EXPECT_FALSE(popup().IsQueued(PROMOTE_SPECIALOFFER1));
+        } else {
+            EXPECT_TRUE(popup().IsShowing(PROMOTE_SPECIALOFFER1));
+            EXPECT_THAT(Texts(), Contains(testing::StartsWith("02:59:")));
+        }
+    }
 }
 
 // What a purchase's pages show is what it grants, so no offer starts or ends under them.

@@ -82,11 +82,13 @@ class PromotionPage : public CountdownPage {
     int Number() const { return NumberOf(Kind()); }
 
     // News of a sale or an offer that ended while it waited, perhaps making way for an offer of the other currency, is
-    // dropped. Offers 1 and 2 are of coins, 3 and 4 of tokens.
+    // dropped, and so is any that would reach kids mode. Offers 1 and 2 are of coins, 3 and 4 of tokens.
     bool IsStillNews(popupid kind) const override
     {
         const PlayerProgress& player = Player();
         const int number = NumberOf(kind);
+        if (PlayMode::comp().kidsMode)
+            return false;
         return number == 0   ? player.IsSaleRunning()
                : number <= 2 ? player.CoinsOnSpecialOffer
                              : player.TokensOnSpecialOffer;
