@@ -29,7 +29,14 @@ Settings Settings::Load(const std::filesystem::path& file)
     const auto failure = [&file](std::string_view fault) {
         return std::runtime_error(fmt::format("The settings file {} {}.", file.string(), fault));
     };
-    const std::optional<std::string> text = ReadFile(file);
+    std::optional<std::string> text;
+    try {
+        text = ReadFile(file);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::is_a_directory)
+            throw failure("is a folder, not a file");
+        throw failure(fmt::format("cannot be read: {}", error.code().message()));
+    }
     if (!text)
         throw failure("does not exist");
 

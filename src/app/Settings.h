@@ -19,7 +19,8 @@ class Settings {
 public:
     Settings();
 
-    // Throws std::runtime_error, with a sentence for the player, when the file is missing or is no JSON object.
+    // Throws std::runtime_error, with a sentence for the player, when the file is missing, is a folder, cannot be
+    // read, or is no JSON object.
     static Settings Load(const std::filesystem::path& file);
 
     Settings Section(const std::string& name) const;

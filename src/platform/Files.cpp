@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,8 +27,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path)
         return std::nullopt;
     if (!file)
         Fail(errno, "Cannot read ", path);
+    struct stat facts {};
+    if (fstat(fileno(file.get()), &facts) != 0)
+        Fail(errno, "Cannot read ", path);
+    if (S_ISDIR(facts.st_mode)) // which opens for reading, but holds no contents
+        Fail(EISDIR, "Cannot read ", path);
 
-    std::string contents(std::filesystem::file_size(path), '\0');
+    std::string contents(static_cast<std::size_t>(facts.st_size), '\0');
     contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
     if (std::ferror(file.get()))
         Fail(errno, "Cannot read ", path);

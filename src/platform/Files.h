@@ -8,7 +8,7 @@
 
 namespace qorn {
 
-// Nothing when there is no such file.
+// Nothing when there is no such file. A folder is a failure, with the error std::errc::is_a_directory.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // A missing file is a failure too.
