@@ -1,8 +1,11 @@
 // Measures the game beside a bare window, in one run, and prints a table. A figure that misses its aim is marked
 // but fails nothing: on a busy machine only the ratios mean much.
 #include "Probe.h"
+#include "app/Settings.h"
 #include "board/Grid.h"
 #include "drive/Script.h"
+#include "platform/Files.h"
+#include "platform/TemporaryFolder.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/TextDataCreator.h"
 #include "shell/lessons/Tutorials.h"
@@ -193,6 +196,25 @@ void MeasurePlaythrough()
     Row("Growth in memory from the first section to the last", ResidentMebibytes() - early, "MiB");
 }
 
+// A settings file of many keys, which once took time that grew with the square of their number.
+void MeasureSettings()
+{
+    const TemporaryFolder folder;
+    const auto millisecondsToRead = [&folder](int keys) {
+        std::string text = "{";
+        for (int key = 0; key < keys; ++key)
+            text += fmt::format("{}\"key{}\": {}", key == 0 ? "" : ", ", key, key);
+        WriteFile(folder.path / "settings.json", text + "}");
+        const double start = MonotonicSeconds();
+        Settings::Load(folder.path / "settings.json");
+        return (MonotonicSeconds() - start) * 1000;
+    };
+    const double few = millisecondsToRead(30'000);
+    const double many = millisecondsToRead(300'000);
+    Row("Reading a settings file of 300,000 keys", many, "ms");
+    Row("  time per key against 30,000 keys", (many / 300'000) / (few / 30'000), "x", 2);
+}
+
 } // namespace
 } // namespace qorn::bench
 
@@ -202,6 +224,7 @@ try {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::freopen("/dev/null", "w", stderr); // the game's log would break up the table
+    MeasureSettings();
     MeasureWindow();
     MeasureFrames();
     MeasurePlaythrough();

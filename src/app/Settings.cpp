@@ -2,8 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "support/Json.h"
 
 namespace qorn {
 namespace {
@@ -43,9 +42,11 @@ Settings Settings::Load(const std::filesystem::path& file)
     // The parser's own message quotes the file, which may hold keys.
     ordered_json root;
     try {
-        root = ordered_json::parse(*text);
-    } catch (const ordered_json::parse_error& error) {
-        const auto line = 1 + std::ranges::count(text->substr(0, error.byte - 1), '\n');
+        root = ParseJson(*text);
+    } catch (const JsonError& error) {
+        if (!error.byte)
+            throw failure("is nested too deeply");
+        const auto line = 1 + std::ranges::count(text->substr(0, *error.byte - 1), '\n');
         throw failure(fmt::format("is not valid JSON at line {}", line));
     }
     if (!root.is_object())

@@ -24,9 +24,13 @@ using Json = nlohmann::ordered_json;
 
 struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    JsonError(const std::string& what, std::size_t byte) : std::runtime_error(what), byte(byte) {}
+
+    std::optional<std::size_t> byte; // of a text that is malformed: how far it was read, counted from 1
 };
 
-// Throws JsonError for a text that is malformed, or nested deeply enough to threaten the stack.
+// Throws JsonError for a text that is malformed, or nested deeply enough to threaten the stack. It takes time in
+// proportion to the text, however many keys an object has.
 Json ParseJson(std::string_view text);
 
 // Bytes that are not UTF-8 are written as the replacement character.
@@ -152,8 +156,13 @@ void FromJson(const Json& json, T& value)
     } else if constexpr (Map<T>) {
         Expect(json.is_object() || json.is_null(), "an object", json);
         value.clear();
-        for (const auto& item : json.items())
-            value[item.key()] = ReadFresh<typename T::mapped_type>(item.value());
+        for (const auto& item : json.items()) { // whose keys differ one from another
+            auto element = ReadFresh<typename T::mapped_type>(item.value());
+            if constexpr (requires { value.Append(item.key(), std::move(element)); })
+                value.Append(item.key(), std::move(element));
+            else
+                value[item.key()] = std::move(element);
+        }
     } else {
         Expect(json.is_object(), "an object", json);
         MemberReader reader{json};

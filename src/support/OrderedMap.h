@@ -26,6 +26,9 @@ public:
         return value ? *value : entries.emplace_back(key, Value{}).second;
     }
 
+    // Adds the key last, for a caller that knows it to be new, such as one copying a JSON object: no look-up.
+    Value& Append(std::string_view key, Value value) { return entries.emplace_back(key, std::move(value)).second; }
+
     // Null for a missing key.
     Value* Find(std::string_view key) { return FindIn(entries, key); }
     const Value* Find(std::string_view key) const { return FindIn(entries, key); }

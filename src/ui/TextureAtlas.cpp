@@ -2,8 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Guard.h"
-
-#include <nlohmann/json.hpp>
+#include "support/Json.h"
 
 namespace qorn {
 namespace {
@@ -49,7 +48,7 @@ TextureAtlas::TextureAtlas(std::string_view jsonString, std::string source) : so
 {
     std::string place;
     try {
-        const Document document = Document::parse(jsonString);
+        const Document document = ParseJson(jsonString);
         const Document& textureSize = document.at("meta").at("size");
         size = {textureSize.at("w").get<int>(), textureSize.at("h").get<int>()};
         if (size.width <= 0 || size.height <= 0)

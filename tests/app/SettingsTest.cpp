@@ -21,7 +21,8 @@ TEST(SettingsFile, IsRefusedWithASentenceThatSaysWhy)
     } cases[] = {{"absent.json", std::nullopt, "does not exist"},
                  {"", std::nullopt, "is a folder, not a file"},
                  {"list.json", "[1, 2]", "must hold a JSON object"},
-                 {"cut.json", "{\n  \"a\": {\n", "is not valid JSON at line 3"}};
+                 {"cut.json", "{\n  \"a\": {\n", "is not valid JSON at line 3"},
+                 {"deep.json", std::string(100, '['), "is nested too deeply"}};
     for (const auto& [name, text, why] : cases) {
         const fs::path file = name.empty() ? folder.path : folder.path / name;
         if (text)

@@ -64,6 +64,30 @@ TEST_F(Records, AreWrittenInOrderAndReadByReplacingWhatIsPresent)
                                         R"("stock":{"y":1,"b":2},"pet":{"legs":4,"tame":true}})");
 }
 
+// The reader is our own, for speed: it must give what the library's own reader gives.
+TEST_F(Records, JsonIsReadAsTheLibraryReadsIt)
+{
+    for (const char* text : {R"({"z": 1, "a": [true, null, {"b": -2.5e3, "z": "\u00e9\n"}], "z": 3, "": {}})",
+                             R"(  "alone" )", "18446744073709551615", "[[], [[]], -0, 1.5e300]"}) {
+        EXPECT_EQ(ParseJson(text), Json::parse(text)) << text;
+        EXPECT_EQ(JsonText(ParseJson(text)), JsonText(Json::parse(text))) << text; // the order of the keys too
+    }
+    const auto byteOfFault = [](std::string_view text) -> std::optional<std::size_t> {
+        try {
+            ParseJson(text);
+        } catch (const JsonError& error) {
+            return error.byte.value_or(0);
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(byteOfFault("{\n\"a\": }"), 8u);
+    EXPECT_EQ(byteOfFault(R"({"a": 1} 2)"), 10u);
+    EXPECT_EQ(byteOfFault(""), 1u);
+    EXPECT_EQ(byteOfFault("[1e400]"), 6u) << "too large a number";
+    EXPECT_EQ(byteOfFault(std::string(64, '[') + std::string(64, ']')), std::nullopt);
+    EXPECT_EQ(byteOfFault(std::string(65, '[') + std::string(65, ']')), 0u) << "nested too deeply";
+}
+
 TEST_F(Records, AnUnreadableTextIsLoggedOnceAndChangesNothing)
 {
     Profile profile;
