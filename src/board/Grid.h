@@ -146,6 +146,8 @@ private:
     GridCell CurrentIcon() const;
     void FindGridBoxOffset();
     void PlaceBoard(); // lowered by GridBoxOffset, in the band of the screen that the grid camera was given
+    void DrawMap();
+    static float ShownWidth(); // of the map, in the grid camera's units
     void MoveWindow();
     void ProcessLetterSprites();
     void TintSections(const LetterLayout& layout);

@@ -35,7 +35,19 @@ void MapZoom::Fit(int iconsAcross)
 void MapZoom::SetShownWidth(float width)
 {
     // Wider still than the zoomed map, it stays in the middle and pans no more.
-    margin = std::clamp((width - MapLayout::size) / 2, 0.0f, overhang / 2);
+    const float fitted = std::clamp((width - MapLayout::size) / 2, 0.0f, overhang / 2);
+    if (fitted == margin)
+        return;
+
+    // A screen that changes shape keeps the same share of the map to the left of the view.
+    const auto refit = [this, fitted](float x) {
+        const float reach = (2 * margin - overhang) * mapzoomMode;
+        const float share = reach != 0 ? (x + margin * mapzoomMode) / reach : 0.5f;
+        return share * (2 * fitted - overhang) * mapzoomMode - fitted * mapzoomMode;
+    };
+    pan.x = refit(pan.x);
+    panAim.x = refit(panAim.x);
+    margin = fitted;
 }
 
 void MapZoom::PanBy(Vec2 moved)

@@ -45,6 +45,7 @@ struct Screen {
     std::string_view save; // empty for a new player, who is taught as they go
     bool onMap;
     const char* script;
+    bool picksNextSection = false; // on the map, which zooms in on it and shows its title box
 };
 
 const Screen screens[] = {
@@ -52,6 +53,7 @@ const Screen screens[] = {
     {"QuickColumn", seasonedPlayer, false, "press goMenuButton\nwait 3"},
     {"FirstPuzzleWithALesson", "", false, "press mainmenubutton\nwait 4\nexpect lesson \"FIND_ALL_WORDS_IN_LIST\""},
     {"Map", seasonedPlayer, true, "press mainmenubutton\nwait 3\ndismiss\nexpect status \"MAP_SELECTION\""},
+    {"ZoomedMapWithTitleBox", seasonedPlayer, true, "press mainmenubutton\nwait 3\ndismiss", true},
     {"Board", seasonedPlayer, false, "press mainmenubutton\nwait 3\ndismiss\nexpect status \"PLAYING_GAME\""},
     {"PauseMenu", seasonedPlayer, false,
      "press mainmenubutton\nwait 3\ndismiss\npress pauseButton\nwait 1\nexpect popup \"MAIN_GAME_PAUSE\""},
@@ -72,6 +74,11 @@ Look Visit(const Screen& screen, PixelSize start, PixelSize now)
         driver.Restart();
     }
     RunScript(driver, fmt::format("wait 1\n{}", screen.script));
+    if (screen.picksNextSection) {
+        driver.Tap(Grid::comp().PixelOfSection(MainSet::firstSection + 1));
+        driver.Wait(2);
+        EXPECT_TRUE(Grid::comp().zoom.IsZoomedIn());
+    }
     driver.Resize(now);
 
     Look look;

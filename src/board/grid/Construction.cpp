@@ -108,6 +108,8 @@ void Grid::FitToScreen()
     // As high as the board and as wide as the screen, so that a finger may overshoot the outer columns.
     gridtouch->SetSize(view * Vec2{1, renderers.BaseGridRect.height});
     PlaceBoard();
+    zoom.SetShownWidth(ShownWidth());
+    DrawMap();
 
     RaiseToTopOfScreen();
 }

@@ -193,14 +193,20 @@ void Grid::ArriveAtMap()
     TakeABreak(Player().GetNumberOfSectionsCompleted() > 1);
 }
 
+// As wide as the screen, as on the map.
+float Grid::ShownWidth()
+{
+    const Camera& camera = Renderers::comp().gridCamera.camera;
+    return camera.ViewSize().x / camera.viewport.width;
+}
+
 void Grid::AnimateZoom(float dt)
 {
     if (!PlayMode::comp().IsMain())
         return zoom.Fit(KidsSet::sectionsAcross);
     if (!Tutorials::comp().IsShowing() && !Titles::comp().IsBoxShowing())
         zoom.CountDown(dt);
-    const Camera& camera = Renderers::comp().gridCamera.camera;
-    zoom.SetShownWidth(camera.ViewSize().x / camera.viewport.width); // as wide as the screen, as on the map
+    zoom.SetShownWidth(ShownWidth());
     zoom.Advance(dt, CurrentIcon());
 }
 

@@ -145,6 +145,11 @@ void Grid::ScrollAroundGrid()
     MoveWindow();
     if (viewMode != mapView)
         ProcessLetterSprites();
+    DrawMap();
+}
+
+void Grid::DrawMap()
+{
     if (viewMode != puzzleView && !PlayMode::comp().goMode)
         map.Draw(Icons(), viewMode, CurrentIcon());
 }
