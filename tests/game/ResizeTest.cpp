@@ -26,7 +26,10 @@ struct Look {
     StateValue state;
 };
 
-// A save with the first section complete, the one to its right open, the kids puzzles owned, and no lessons.
+// A player who has tried a kids puzzle, which they do not own.
+constexpr std::string_view newcomerToKids = "XPPoints\t0\nKidsWordsFound0\t1\noldSave\t1\nhintson\t0\n";
+
+// A player who owns the kids puzzles, and wants no lessons.
 constexpr std::string_view seasonedPlayer =
     "XPPoints\t0\nKidsPuzzlesLocked0\t0\nKidsPuzzlesLocked3\t0\nKidsWordsFound0\t1\noldSave\t1\nhintson\t0\n";
 
@@ -43,7 +46,7 @@ void CompleteFirstSection()
 struct Screen {
     const char* name;
     std::string_view save; // empty for a new player, who is taught as they go
-    bool onMap;
+    bool onMap; // the first section is complete, so the main puzzle opens on the map
     const char* script;
     bool picksNextSection = false; // on the map, which zooms in on it and shows its title box
 };
@@ -57,6 +60,9 @@ const Screen screens[] = {
     {"Board", seasonedPlayer, false, "press mainmenubutton\nwait 3\ndismiss\nexpect status \"PLAYING_GAME\""},
     {"PauseMenu", seasonedPlayer, false,
      "press mainmenubutton\nwait 3\ndismiss\npress pauseButton\nwait 1\nexpect popup \"MAIN_GAME_PAUSE\""},
+    {"CoinStore", seasonedPlayer, false,
+     "press mainmenubutton\nwait 3\ndismiss\npress VCbox\nwait 1\nexpect popup \"STORE_COINS\""},
+    {"KidsStoreOverTheStartMenu", newcomerToKids, false, "press kidsbutton\nwait 2\nexpect popup \"STORE_SPECIALS\""},
     {"Kids", seasonedPlayer, false, "press kidsbutton\nwait 3\ndismiss\nexpect mode \"kids\"\nexpect popup null"},
     {"QuickLevel", seasonedPlayer, false,
      "press goMenuButton\nwait 3\npress goLevelSelectButtons\nwait 2.5\ndismiss\nexpect mode \"quick\""},
