@@ -46,7 +46,7 @@ void CompleteFirstSection()
 struct Screen {
     const char* name;
     std::string_view save; // empty for a new player, who is taught as they go
-    bool onMap; // the first section is complete, so the main puzzle opens on the map
+    bool onMap;            // the first section is complete, so the main puzzle opens on the map
     const char* script;
     bool picksNextSection = false; // on the map, which zooms in on it and shows its title box
 };
@@ -63,6 +63,9 @@ const Screen screens[] = {
     {"CoinStore", seasonedPlayer, false,
      "press mainmenubutton\nwait 3\ndismiss\npress VCbox\nwait 1\nexpect popup \"STORE_COINS\""},
     {"KidsStoreOverTheStartMenu", newcomerToKids, false, "press kidsbutton\nwait 2\nexpect popup \"STORE_SPECIALS\""},
+    {"VideoAdvertOverTheTokenStore", seasonedPlayer, false,
+     "press mainmenubutton\nwait 3\ndismiss\npress Tokensbackground\nwait 1\npress watchadvertButton\nwait 1\nexpect "
+     "controls [\"advertClose\"]"},
     {"Kids", seasonedPlayer, false, "press kidsbutton\nwait 3\ndismiss\nexpect mode \"kids\"\nexpect popup null"},
     {"QuickLevel", seasonedPlayer, false,
      "press goMenuButton\nwait 3\npress goLevelSelectButtons\nwait 2.5\ndismiss\nexpect mode \"quick\""},

@@ -124,5 +124,30 @@ TEST_F(CanvasTest, ALongTextLeavesTheButtonsInReachAtAnyAspect)
     EXPECT_EQ(answers, "nnn");
 }
 
+// Placed for one shape and shown at another: the shade still covers the screen, the banner stands at its foot, and
+// the card in the middle stays as it was.
+TEST_F(CanvasTest, AResizedScreenKeepsWhatSpansItAndWhatStandsAtItsEdges)
+{
+    Canvas& page = Canvas::Create("page");
+    const CanvasElement& shade = page.root.Add<CanvasImage>(Vec2{}, page.root.size, CanvasColours::shade);
+    const CanvasElement& card = page.root.Add<CanvasImage>(Vec2{0, 40}, Vec2{500, 300}, CanvasColours::paper);
+    Canvas& banner = Canvas::Create("banner", Canvas::Kind::Banner);
+    const CanvasElement& strip =
+        banner.root.Add<CanvasImage>(Vec2{0, 50 - banner.root.size.y / 2}, Vec2{600, 100}, CanvasColours::heading);
+
+    for (const PixelSize size : {PixelSize{1280, 800}, {540, 1170}, {683, 1024}}) {
+        window.size = size;
+        Step();
+        const Vec2 screen = page.root.size;
+        EXPECT_NEAR(screen.x / screen.y, size.AsVec2().x / size.AsVec2().y, 0.01f);
+        EXPECT_EQ(shade.size, screen);
+        EXPECT_EQ(shade.position, Vec2{});
+        EXPECT_EQ(card.position, (Vec2{0, 40}));
+        EXPECT_EQ(card.size, (Vec2{500, 300}));
+        EXPECT_EQ(strip.size, (Vec2{600, 100}));
+        EXPECT_FLOAT_EQ(strip.position.y - strip.size.y / 2, -banner.root.size.y / 2);
+    }
+}
+
 } // namespace
 } // namespace qorn

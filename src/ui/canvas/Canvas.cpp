@@ -52,25 +52,51 @@ std::pair<T*, Rect> FrontmostAt(CanvasElement& root, Vec2 point)
     return found;
 }
 
+// What spans the screen is stretched to span it still, what stands at an edge stays there, and the rest keeps its
+// place from the middle.
+void Reanchor(CanvasElement& element, Vec2 was, Vec2 now)
+{
+    constexpr float slack = 1;
+    for (float Vec2::*axis : {&Vec2::x, &Vec2::y}) {
+        float& position = element.position.*axis;
+        float& size = element.size.*axis;
+        const float grown = now.*axis - was.*axis;
+        if (size >= was.*axis - slack)
+            size += grown;
+        else if (std::abs(std::abs(position) + size / 2 - was.*axis / 2) < slack)
+            position += (position < 0 ? -grown : grown) / 2;
+    }
+}
+
 } // namespace
 
 Canvas& Canvas::Create(std::string name, Kind kind, Vec2 leastSize)
 {
     Camera& camera = Spawn<Camera>(std::move(name), 1.0f);
-    camera.orthographicSize = std::max(leastSize.y, leastSize.x / camera.Aspect()) / 2;
     camera.Object().layer = LayerOrder(DrawLayer::CanvasOverlay);
-    return camera.Object().Add<Canvas>(kind, camera);
+    return camera.Object().Add<Canvas>(kind, camera, leastSize);
 }
 
-Canvas::Canvas(Kind kind, Camera& camera)
-    : Component(Stage::Batches), kind(kind), root({}, camera.ViewSize()), camera(camera)
+Canvas::Canvas(Kind kind, Camera& camera, Vec2 leastSize)
+    : Component(Stage::Batches), kind(kind), camera(camera), leastSize(leastSize)
 {
+    FitCamera();
+    root.size = camera.ViewSize();
 }
 
-// Its elements were placed for the screen as it was, so all of that stays in view, in the middle.
+void Canvas::FitCamera()
+{
+    camera.orthographicSize = std::max(leastSize.y, leastSize.x / camera.Aspect()) / 2;
+}
+
+// Its elements were placed for the screen as it was.
 void Canvas::OnScreenResized()
 {
-    camera.orthographicSize = std::max(root.size.y, root.size.x / camera.Aspect()) / 2;
+    const Vec2 was = root.size;
+    FitCamera();
+    root.size = camera.ViewSize();
+    for (const std::unique_ptr<CanvasElement>& element : root.children)
+        Reanchor(*element, was, root.size);
 }
 
 void Canvas::Show()

@@ -31,7 +31,7 @@ public:
     // Hidden until it is shown. `leastSize` is the area, in the canvas's own units, that is in view at any aspect.
     static Canvas& Create(std::string name, Kind kind = Kind::Modal, Vec2 leastSize = gameSize);
 
-    Canvas(Kind kind, Camera& camera);
+    Canvas(Kind kind, Camera& camera, Vec2 leastSize);
 
     const Kind kind;
     CanvasElement root; // its size is that of the screen; elements are hidden, never taken away
@@ -61,6 +61,7 @@ private:
     void Update() override;
     void OnDestroy() override { Hide(); }
     void OnScreenResized() override;
+    void FitCamera();
 
     bool Covers(Vec2 pixel);
     void Handle(const Touch& touch);
@@ -73,6 +74,7 @@ private:
     void ListButtons(std::vector<PressableControl>& controls);
 
     Camera& camera;
+    const Vec2 leastSize;
     CanvasPainter painter;
     bool visible = false;
     std::optional<Grip> grip;
