@@ -164,8 +164,12 @@ void MeasureWindow()
     Row("Resident memory of a bare window", bareMemory, "MiB");
     Row("Resident memory on the board", rest.at(2), "MiB");
     Row("  above the bare window", rest.at(2) - bareMemory, "MiB", 48);
-    Row("Share of one core, resting on the board", rest.at(1) * 100, "%", 2);
+    Row("Share of one core, resting on the start menu", rest.at(8) * 100, "%", 0.5);
+    Row("Share of one core, resting on the board", rest.at(1) * 100, "%", 0.5);
+    Row("Share of one core, resting on the map", rest.at(7) * 100, "%", 0.5);
     Row("Share of one core, minimised", rest.at(3) * 100, "%", 0.5);
+    Row("From a press at rest to the frame that shows it, median", rest.at(5), "ms");
+    Row("  longest of 40", rest.at(6), "ms");
     Row("Resident memory once every popup page has been shown", rest.at(4), "MiB");
     Row("  above the bare window", rest.at(4) - bareMemory, "MiB", 64);
 }

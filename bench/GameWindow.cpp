@@ -1,10 +1,12 @@
 // The game in its real window, put together as build/qorn does it. It reports its first frame of the start menu;
 // given "rest", it goes on to the board and reports what resting there costs, shown and minimised, and then the
-// memory once every popup page has been shown.
+// memory once every popup page has been shown; then how long a press takes to show, and what resting costs on the
+// map and on the start menu.
 //
 //     qorn-bench-game DATA-FOLDER [rest]
 #include "Probe.h"
 #include "app/App.h"
+#include "board/Grid.h"
 #include "platform/desktop/Desktop.h"
 #include "popups/Popup.h"
 #include "popups/PopupKind.h"
@@ -14,6 +16,9 @@
 #include <SDL.h>
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
+
+#include <random>
+#include <thread>
 
 namespace qorn::bench {
 namespace {
@@ -46,17 +51,29 @@ private:
     App app;
 };
 
-void Click(std::string_view id)
+// Where a mouse at that point, in pixels from the bottom left, is to SDL.
+SDL_Event Mouse(Uint32 type, Vec2 pixel)
+{
+    return {.button = {.type = type,
+                       .button = SDL_BUTTON_LEFT,
+                       .x = static_cast<int>(pixel.x),
+                       .y = windowHeight - static_cast<int>(pixel.y)}};
+}
+
+Vec2 PixelOf(std::string_view id)
 {
     const auto controls = PressableControls();
     const auto control = std::ranges::find(controls, id, &PressableControl::id);
     if (control == controls.end())
         throw std::runtime_error(fmt::format("{} cannot be pressed", id));
+    return control->pixel;
+}
+
+void Click(std::string_view id)
+{
+    const Vec2 pixel = PixelOf(id);
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{.button = {.type = type,
-                                   .button = SDL_BUTTON_LEFT,
-                                   .x = static_cast<int>(control->pixel.x),
-                                   .y = windowHeight - static_cast<int>(control->pixel.y)}};
+        SDL_Event event = Mouse(type, pixel);
         SDL_PushEvent(&event);
     }
 }
@@ -86,6 +103,51 @@ void ShowEveryPage(Game& game)
     }
 }
 
+// A finger goes down on the pause button at a moment that the game cannot foresee, as a player's would, and the time
+// until the first frame that shows it is presented is taken. Gives the median and the longest, in milliseconds.
+std::array<double, 2> PressLatency(Game& game)
+{
+    constexpr int presses = 40;
+    const Vec2 button = PixelOf("pauseButton");
+    std::mt19937 random(1);
+    std::vector<double> milliseconds;
+    for (int press = 0; press < presses; ++press) {
+        game.Play(1.5);
+        const DrawList before = Engine::comp().compositor.List();
+        std::atomic<double> pressed = 0;
+        std::jthread finger([&pressed, button, delay = std::uniform_int_distribution(0, 100)(random)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, button);
+            pressed = MonotonicSeconds();
+            SDL_PushEvent(&down);
+        });
+        const double giveUp = MonotonicSeconds() + 2;
+        for (;;) {
+            game.Step();
+            const double shown = MonotonicSeconds();
+            if (pressed > 0 && Engine::comp().compositor.List() != before) {
+                milliseconds.push_back((shown - pressed) * 1000);
+                break;
+            }
+            if (shown > giveUp)
+                throw std::runtime_error("a press on the board showed nothing");
+        }
+        finger.join(); // before the release, which must follow the press
+        SDL_Event up = Mouse(SDL_MOUSEBUTTONUP, button);
+        SDL_PushEvent(&up);
+        game.Play(0.5);
+        Popup::comp().DismissNow(PuzzleClock::Stopped);
+    }
+    std::ranges::sort(milliseconds);
+    return {milliseconds[milliseconds.size() / 2], milliseconds.back()};
+}
+
+void Pinch()
+{
+    SDL_Event wheel{.wheel = {.type = SDL_MOUSEWHEEL, .y = 1}};
+    SDL_PushEvent(&wheel);
+}
+
 void Rest(Game& game)
 {
     game.Play(3);
@@ -95,6 +157,7 @@ void Rest(Game& game)
         throw std::runtime_error("the game did not leave the start menu");
     Report(game.Play(10));
     Report(ResidentMebibytes());
+    const std::array latency = PressLatency(game);
     Tell(SDL_WINDOWEVENT_MINIMIZED);
     game.Play(1);
     Report(game.Play(5));
@@ -102,6 +165,20 @@ void Rest(Game& game)
     game.Play(1);
     ShowEveryPage(game);
     Report(ResidentMebibytes());
+
+    for (const double figure : latency)
+        Report(figure);
+    game.Play(1);
+    Pinch();
+    game.Play(6);
+    if (Example::comp().gameStatus != GameStatus::MAP_SELECTION)
+        throw std::runtime_error("the pinch did not open the map");
+    Report(game.Play(10));
+    Popup::comp().ReturnToStartMenu();
+    game.Play(6);
+    if (Example::comp().gameStatus != GameStatus::START_MENU)
+        throw std::runtime_error("the game did not go back to the start menu");
+    Report(game.Play(10));
 }
 
 } // namespace
