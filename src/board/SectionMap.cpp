@@ -57,7 +57,10 @@ void SectionMap::SetIcon(GridCell place, Icon icon)
 
 void SectionMap::Draw(const MapLayout& layout, float alpha, GridCell current)
 {
-    const bool blinkedOn = static_cast<long>(Time().time * blinksPerSecond * 2) % 2 == 1;
+    const double halfBlinks = Time().time * blinksPerSecond * 2;
+    const bool blinkedOn = static_cast<long>(halfBlinks) % 2 == 1;
+    if (current.x >= 0)
+        Wake().After((std::floor(halfBlinks) + 1 - halfBlinks) / (blinksPerSecond * 2));
     for (int i = 0; i < std::ssize(icons); ++i) {
         const GridCell place = PlaceOf(i);
         SceneObject& object = icons[i]->Object();

@@ -250,10 +250,11 @@ void Words::Update()
 void Words::BlinkNameHint(float dt)
 {
     nameModeInfoCount -= dt;
-    if (nameModeInfoCount > 0)
-        return;
-    nameModeInfo->SetHidden(!nameModeInfo->hidden());
-    nameModeInfoCount = nameModeInfo->hidden() ? hintHiddenSeconds : hintShownSeconds;
+    if (nameModeInfoCount <= 0) {
+        nameModeInfo->SetHidden(!nameModeInfo->hidden());
+        nameModeInfoCount = nameModeInfo->hidden() ? hintHiddenSeconds : hintShownSeconds;
+    }
+    Wake().After(nameModeInfoCount);
 }
 
 void Words::BounceWord(int index)

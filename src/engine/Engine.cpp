@@ -22,8 +22,28 @@ Engine::~Engine()
 
 void Engine::Step()
 {
-    AdvanceTime();
-    ReadInput();
+    // After a rest, the time in which nothing came due passes in a frame of its own, so that the frame that wakes is as
+    // long as any other, and what starts in it goes no further than it would have.
+    if (const std::optional<double> until = wakes.RestingUntil()) {
+        const double frameSeconds = 1.0 / platform.window.targetFrameRate;
+        if (const double caughtUp = std::min(Now(), *until) - frameSeconds; caughtUp > time.realTime)
+            RunFrame(caughtUp, false);
+    }
+    RunFrame(Now(), true);
+}
+
+double Engine::Now() const
+{
+    return platform.clock.RealTime() - startTime;
+}
+
+void Engine::RunFrame(double now, bool readInput)
+{
+    const std::uint64_t startedTasks = world.tasks.StartedCount();
+    AdvanceTime(now);
+    if (readInput)
+        ReadInput();
+    wakes.BeginFrame(time);
     platform.http.Poll();
 
     scenes.CarryOutLoads(world);
@@ -43,14 +63,27 @@ void Engine::Step()
     world.tasks.StepEndOfFrameTasks();
     world.CarryOutDestruction();
     CommitPreferences();
+
+    const TaskRunner::FirstWaits waits = world.tasks.FirstTimedWaits();
+    const bool touched = !input.touches.empty() || !input.keystrokes.empty() || input.backPressed;
+    const bool began = world.tasks.StartedCount() != startedTasks || platform.http.HasOpenRequests();
+    const std::optional<double> until = wakes.EndFrame({.drew = !changed.IsEmpty(),
+                                                        .touched = touched,
+                                                        .began = began,
+                                                        .gameRate = input.paused ? 0 : time.timeScale,
+                                                        .taskGameDue = waits.gameTime,
+                                                        .taskRealDue = waits.realTime});
+    platform.window.RestUntil(until ? std::optional(*until + startTime) : std::nullopt);
 }
 
-void Engine::AdvanceTime()
+// A game in the background is suspended, as it would be on a phone: its play clocks, time trials and lessons stand
+// still, while what follows the wall clock goes on.
+void Engine::AdvanceTime(double now)
 {
-    const double now = platform.clock.RealTime() - startTime;
     ++time.frameCount;
     time.unscaledDeltaTime = static_cast<float>(now - time.realTime);
-    time.deltaTime = time.unscaledDeltaTime * time.timeScale;
+    time.wallDeltaTime = time.unscaledDeltaTime * time.timeScale;
+    time.deltaTime = input.paused ? 0 : time.wallDeltaTime;
     time.realTime = now;
     time.time += time.deltaTime;
 }

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Single.h"
+#include "engine/Wakes.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -40,11 +41,14 @@ public:
     Compositor compositor;
     Scenes scenes;
     World world;
+    Wakes wakes;
 
 private:
-    void AdvanceTime();
+    void RunFrame(double now, bool readInput);
+    void AdvanceTime(double now);
     void ReadInput();
     void CommitPreferences();
+    double Now() const;
 
     const double startTime;
     bool quitting = false;
@@ -61,6 +65,11 @@ inline const Platform& Host()
 inline FrameTime& Time()
 {
     return Engine::comp().time;
+}
+
+inline Wakes& Wake()
+{
+    return Engine::comp().wakes;
 }
 
 inline Preferences& Prefs()

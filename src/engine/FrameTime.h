@@ -5,11 +5,12 @@ namespace qorn {
 // The clocks as they stood when the frame began. All are in seconds since the engine started.
 struct FrameTime {
     int frameCount = 0;
-    double time = 0; // game time: follows the time scale
+    double time = 0; // game time: follows the time scale, and stands still while the game is in the background
     double realTime = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
-    float timeScale = 1; // may be set; counts from the next frame
+    float wallDeltaTime = 0; // as deltaTime, but going on in the background: for what follows the wall clock
+    float timeScale = 1;     // may be set; counts from the next frame
 };
 
 } // namespace qorn

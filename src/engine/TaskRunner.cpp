@@ -3,6 +3,8 @@
 #include "engine/Guard.h"
 #include "engine/SceneObject.h"
 
+#include <limits>
+
 namespace qorn {
 
 struct TaskHandle::State {
@@ -32,6 +34,7 @@ TaskHandle TaskRunner::Start(const Component& owner, Task task)
         return {};
     const auto running = std::make_shared<TaskHandle::State>(TaskHandle::State{std::move(task), &owner});
     tasks.push_back(running);
+    ++startedCount;
     Step(*running);
     return TaskHandle(running);
 }
@@ -68,6 +71,21 @@ void TaskRunner::Sweep()
         const auto ended = std::move(tasks[i]);
         tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(i));
     }
+}
+
+TaskRunner::FirstWaits TaskRunner::FirstTimedWaits() const
+{
+    FirstWaits first{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (const auto& running : tasks) {
+        if (!running->IsRunning())
+            continue;
+        const Wait wait = running->task.WaitingFor();
+        if (wait.kind == Wait::Kind::GameTime)
+            first.gameTime = std::min(first.gameTime, wait.until);
+        else if (wait.kind == Wait::Kind::RealTime)
+            first.realTime = std::min(first.realTime, wait.until);
+    }
+    return first;
 }
 
 bool TaskRunner::IsDue(const TaskHandle::State& running) const

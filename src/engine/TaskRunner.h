@@ -23,12 +23,23 @@ public:
     // Frees what ended or was stopped. Not while a task is in a step.
     void Sweep();
 
+    // How many have been started, so far.
+    std::uint64_t StartedCount() const { return startedCount; }
+
+    // The first moment, of game time and of real time, that a running task waits for. Infinite when none does.
+    struct FirstWaits {
+        double gameTime;
+        double realTime;
+    };
+    FirstWaits FirstTimedWaits() const;
+
 private:
     bool IsDue(const TaskHandle::State& running) const;
     void Step(TaskHandle::State& running);
 
     const FrameTime& time;
     std::vector<std::shared_ptr<TaskHandle::State>> tasks;
+    std::uint64_t startedCount = 0;
 };
 
 } // namespace qorn

@@ -27,6 +27,9 @@ public:
     // An address that is empty, or neither http nor https, fails at the next poll without touching the network.
     virtual std::shared_ptr<HttpRequest> Get(std::string url) = 0;
     virtual void Poll() = 0;
+
+    // Whether a request waits for an answer that a later Poll may bring.
+    virtual bool HasOpenRequests() const { return false; }
 };
 
 } // namespace qorn

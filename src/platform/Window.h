@@ -3,6 +3,7 @@
 
 #include "platform/Input.h"
 
+#include <optional>
 #include <string_view>
 
 namespace qorn {
@@ -19,6 +20,10 @@ public:
 
     // Brings `input`, which holds the previous frame, up to date.
     virtual void Poll(InputFrame& input) = 0;
+
+    // Until this moment of the clock's RealTime nothing is due, so the next frame may wait for it or for the player;
+    // nothing means that the next frame is wanted at the usual time. A device that keeps its own pace may ignore it.
+    virtual void RestUntil(std::optional<double> /*realTime*/) {}
 
     // Tells the player something that must not wait for the game's own screens, such as trouble with the save.
     virtual void ShowMessage(std::string_view message) = 0;

@@ -142,6 +142,9 @@ void Popup::processPopup()
             Dequeue();
         return;
     }
+    // Only a page waiting for the player keeps still, and a delay says when it ends; the rest go on in the next frame.
+    if (popupStatus != WAITING_FOR_INPUT && popupStatus != PRESTART)
+        Wake().EveryFrame();
     switch (popupStatus) {
     case PRESTART: return WaitOutDelay();
     case START: return StartPopup();
@@ -173,6 +176,7 @@ void Popup::Dequeue()
     currentAchievement = next.achievement;
     popupDelayTimer = PopupKind::Of(popupID).startDelay;
     Example::comp().updateTimeFlag = false;
+    Wake().EveryFrame();
 }
 
 void Popup::WaitOutDelay()
@@ -181,6 +185,7 @@ void Popup::WaitOutDelay()
     popupDelayTimer -= Time().deltaTime;
     if (popupDelayTimer <= 0)
         popupStatus = START;
+    Wake().After(std::max(popupDelayTimer, 0.0f));
 }
 
 void Popup::StartPopup()
@@ -230,7 +235,12 @@ void Popup::TurnOffEverything()
 
 void Popup::ShowUnreadMark()
 {
-    Show(controls->helpExclamation, UnreadhelpMessages > 0 && !controls->help.control->hidden());
+    Show(controls->helpExclamation, IsHelpUnread());
+}
+
+bool Popup::IsHelpUnread() const
+{
+    return UnreadhelpMessages > 0 && !controls->help.control->hidden();
 }
 
 void Popup::WaitForInput()
@@ -252,6 +262,8 @@ void Popup::WaitForInput()
         helpPollDelay = 0;
         ShowUnreadMark();
     }
+    if (controls->helpExclamation->hidden() == IsHelpUnread())
+        Wake().After(helpPollInterval - helpPollDelay);
 
     if (drawnPage)
         drawnPage->Wait();

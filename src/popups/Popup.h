@@ -158,6 +158,7 @@ private:
     void FinishDismissal();
     void LeavePage();
     void ShowUnreadMark();
+    bool IsHelpUnread() const;
 
     BoundedList<Request, 10> queue;
     BoundedList<popupid, 20> pageStack;

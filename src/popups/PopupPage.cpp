@@ -134,7 +134,14 @@ void PopupPage::HideQuestion()
 
 float PopupPage::FadeIn(float from) const
 {
+    ComesAt(from);
     return std::clamp(2 * (popup.popupTimer - from), 0.f, 1.f);
+}
+
+void PopupPage::ComesAt(float moment) const
+{
+    if (popup.popupTimer < moment)
+        Wake().After(moment - popup.popupTimer);
 }
 
 float PopupPage::Flash() const
@@ -150,6 +157,7 @@ float PopupPage::Wave(double rate)
 
 void PopupPage::FadeInContinue(float from, float y)
 {
+    ComesAt(from);
     if (popup.popupTimer <= from)
         return;
     if (Button(0)->hidden())

@@ -89,6 +89,9 @@ protected:
     // From 0 at that moment of the popup's timer to 1 half a second later.
     float FadeIn(float from) const;
 
+    // Something changes at that moment of the popup's timer, which a resting game must not sleep through.
+    void ComesAt(float moment) const;
+
     // The alpha of a highlighted control: a triangle wave over the popup's timer.
     float Flash() const;
 

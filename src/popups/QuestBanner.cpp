@@ -50,10 +50,12 @@ void QuestBanner::Queue(std::string message)
 
 void QuestBanner::Step()
 {
-    if (IsRunning())
+    if (IsRunning()) {
+        Wake().EveryFrame(); // it stands a while between two slides
         Slide();
-    else if (!waiting.empty())
+    } else if (!waiting.empty()) {
         ShowNext();
+    }
 }
 
 void QuestBanner::ShowNext()

@@ -3,6 +3,7 @@
 #include "board/Words.h"
 #include "engine/Engine.h"
 #include "popups/Popup.h"
+#include "progress/Calendar.h"
 #include "progress/Offers.h"
 #include "progress/PlayerProgress.h"
 #include "progress/Quests.h"
@@ -25,6 +26,25 @@ int TakeSeconds(float& gathered, float dt)
     return seconds;
 }
 
+// What the wall clock says changes as its second turns: so many whole seconds on, the first moment is this far away.
+double WallSeconds(int wholeSeconds)
+{
+    return wholeSeconds - LocalNow().millisecond / 1000.0;
+}
+
+// A running offer or sale ends at its last second, and a new day brings its reward, wherever the player is.
+void WakeForTheCalendar()
+{
+    const PlayerProgress& player = Player();
+    if (player.IsSpecialOfferRunning())
+        Wake().AfterReal(WallSeconds(player.SpecialOfferSecondsLeft()));
+    if (player.IsSaleRunning())
+        Wake().AfterReal(WallSeconds(player.SaleSecondsLeft()));
+    Wake().AfterReal(WallSeconds(Calendar::day - LocalNow().SecondOfDay()));
+    if (player.IsSaleRunning() && player.salepromotiontimer > Time().time)
+        Wake().After(player.salepromotiontimer - Time().time);
+}
+
 void LookForOffers()
 {
     Offers::comp().SeeIfPromoteASaleOrSpecialOfferPopup();
@@ -44,8 +64,9 @@ void Example::Update()
     Tutorials::comp().processTutorial();
     FrontEnd::comp().processFade();
     Player().SaveProgress();
-    TickTokens(dt);
+    TickTokens(Time().wallDeltaTime);
     advertTime = std::max(advertTime - dt, 0.0f);
+    WakeForTheCalendar();
 
     switch (gameStatus) {
     case GameStatus::START_MENU: return UpdateStartMenu(dt);
@@ -61,6 +82,9 @@ void Example::TickTokens(float dt)
             Player().DecTokenTime();
         Info::comp().UpDateTokenText();
     }
+    // Only a count below the most that regenerates has a countdown beside it.
+    if (Player().Tokens < Player().MaxRegenTokens)
+        Wake().AfterReal(1 - tokentimeDelta);
 }
 
 // The offerwall is tried once a second, until it has shown once.
@@ -70,6 +94,7 @@ void Example::UpdateStartMenu(float dt)
         return;
     if (DelayOnTapjoyPlacementOnBootup > 0) {
         DelayOnTapjoyPlacementOnBootup -= dt;
+        Wake().After(std::max(DelayOnTapjoyPlacementOnBootup, 0.0f));
     } else {
         DoneTapjoyPlacementOnBootup = showPlacement("MainMenuAfterBootup");
         DelayOnTapjoyPlacementOnBootup = 1;
@@ -139,6 +164,10 @@ void Example::RunPuzzleClock(float dt)
         Quests::comp().QuestTimeProgressed();
         Player().SetMainTimeSave();
     }
+    // Only the main puzzle shows its clock; a quest may be beaten at any tick.
+    if (PlayMode::comp().IsMain())
+        Wake().After(1 - timeDelta);
+    Wake().After(Quests::secondsPerTick - timeDelta5);
 }
 
 void Example::CountSecondOfPlay()
@@ -173,6 +202,7 @@ void Example::RunTimeTrial(float dt)
         flashTTTime = TTTime <= flashingSeconds;
         Info::comp().UpDateTTTimeText();
     }
+    Wake().After(1 - timeDelta);
 
     const TextDataCreator& puzzles = TextDataCreator::comp();
     const int section = Grid::comp().CurrentSection();

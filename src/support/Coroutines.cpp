@@ -12,6 +12,15 @@ float FrameSeconds(const DeltaTime& deltaTime)
     return deltaTime ? deltaTime() : Time().deltaTime;
 }
 
+// What counts a clock of its own may come due at any frame.
+void WakeAfter(float seconds, const DeltaTime& deltaTime)
+{
+    if (deltaTime)
+        Wake().EveryFrame();
+    else
+        Wake().After(seconds);
+}
+
 Task Then(Task task, Action action)
 {
     co_await std::move(task);
@@ -20,8 +29,10 @@ Task Then(Task task, Action action)
 
 Task WaitForFrames(unsigned frames)
 {
-    for (; frames > 0; --frames)
+    for (; frames > 0; --frames) {
+        Wake().EveryFrame();
         co_await NextFrame();
+    }
 }
 
 } // namespace
@@ -37,6 +48,7 @@ Task WaitForSecondsOrCondition(float seconds, Condition func)
 {
     while (seconds > 0 && !func()) {
         seconds -= Time().unscaledDeltaTime;
+        Wake().AfterReal(seconds);
         co_await NextFrame();
     }
 }
@@ -53,8 +65,10 @@ Task WaitForSecondsUnscaledThenDoAction(float seconds, Action action)
 
 Task WaitForSeconds(float seconds, DeltaTime deltaTime)
 {
-    for (; seconds > 0; seconds -= FrameSeconds(deltaTime))
+    for (; seconds > 0; seconds -= FrameSeconds(deltaTime)) {
+        WakeAfter(seconds, deltaTime);
         co_await NextFrame();
+    }
 }
 
 Task WaitForSecondsThenDoAction(float seconds, Action action, DeltaTime deltaTime)
@@ -64,8 +78,10 @@ Task WaitForSecondsThenDoAction(float seconds, Action action, DeltaTime deltaTim
 
 Task WaitForSecondsOrConditionThenDoAction(float seconds, Condition func, Action action, DeltaTime deltaTime)
 {
-    for (; seconds > 0 && !func(); seconds -= FrameSeconds(deltaTime))
+    for (; seconds > 0 && !func(); seconds -= FrameSeconds(deltaTime)) {
+        WakeAfter(seconds, deltaTime);
         co_await NextFrame();
+    }
     action();
 }
 
@@ -97,10 +113,12 @@ Task WaitForCoroutineThenDoAction(Component* runner, Task task, Action action)
 Task RepeatActionForDuration(float duration, ProgressAction repeatingAction, DeltaTime deltaTime)
 {
     repeatingAction(0);
+    Wake().EveryFrame();
     co_await NextFrame();
     for (float time = 0; time < duration;) {
         time += FrameSeconds(deltaTime);
         repeatingAction(std::clamp(time / duration, 0.0f, 1.0f));
+        Wake().EveryFrame();
         co_await NextFrame();
     }
 }

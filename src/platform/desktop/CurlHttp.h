@@ -19,6 +19,7 @@ public:
 
     // Whether some request is waiting on the network.
     bool IsBusy() const { return !transfers.empty(); }
+    bool HasOpenRequests() const override { return IsBusy() || !refused.empty(); }
 
     // Sleeps until the network has news, or for that long.
     void WaitForNetwork(double seconds);

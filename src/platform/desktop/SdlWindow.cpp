@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -45,6 +46,27 @@ SdlWindow::SdlWindow(const Clock& clock, std::optional<PixelSize> size, bool dev
     if (!developer)
         SDL_StopTextInput();
     SDL_GL_SetSwapInterval(1);
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
+        pushes = std::make_unique<Pushes>();
+        SDL_AddEventWatch(HearPush, pushes.get());
+    }
+}
+
+int SdlWindow::HearPush(void* pushes, SDL_Event*)
+{
+    auto& heard = *static_cast<Pushes*>(pushes);
+    {
+        const std::lock_guard lock(heard.mutex);
+        heard.pending = true;
+    }
+    heard.arrived.notify_one();
+    return 0;
+}
+
+SdlWindow::~SdlWindow()
+{
+    if (pushes)
+        SDL_DelEventWatch(HearPush, pushes.get());
 }
 
 void SdlWindow::Poll(InputFrame& input)
@@ -80,7 +102,32 @@ void SdlWindow::WaitForNextFrame()
     const double frameSeconds = 1.0 / targetFrameRate;
     const double oneFrameLate = now - frameSeconds; // more than that is never caught up
     nextFrameTime = std::max(nextFrameTime + (minimised ? minimisedFrameSeconds : frameSeconds), oneFrameLate);
+    if (restingUntil && *restingUntil > nextFrameTime) {
+        // The first frame at or after the moment due, unless the player comes first; never sooner than a frame.
+        const double framesAway = std::ceil((*restingUntil - nextFrameTime) / frameSeconds);
+        const double due = nextFrameTime + framesAway * frameSeconds;
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - now));
+        WaitForEventUntil(due);
+        nextFrameTime = std::min(clock.RealTime(), due);
+        return;
+    }
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - now));
+}
+
+// A driver with no window system has nothing to wait on, and SDL would look for events every millisecond: there the
+// only events are those pushed, which the watch hears. Elsewhere SDL waits on the window system.
+void SdlWindow::WaitForEventUntil(double realTime)
+{
+    constexpr double longestWaitSeconds = 3600;
+    if (!pushes) {
+        const int ms = static_cast<int>(std::ceil(std::min(realTime - clock.RealTime(), longestWaitSeconds) * 1000));
+        if (ms > 0)
+            SDL_WaitEventTimeout(nullptr, ms);
+        return;
+    }
+    std::unique_lock lock(pushes->mutex);
+    const auto wait = std::chrono::duration<double>(std::min(realTime - clock.RealTime(), longestWaitSeconds));
+    pushes->arrived.wait_for(lock, wait, [this] { return std::exchange(pushes->pending, false); });
 }
 
 bool SdlWindow::TakeLostPicture()

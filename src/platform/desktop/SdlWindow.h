@@ -8,6 +8,10 @@
 #include "platform/Window.h"
 #include "platform/desktop/GlWindow.h"
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 union SDL_Event;
 struct SDL_KeyboardEvent;
 struct SDL_MouseWheelEvent;
@@ -20,14 +24,17 @@ class SdlWindow : public Window {
 public:
     // For a developer, F12 stands for three fingers, and what is typed is passed on.
     SdlWindow(const Clock& clock, std::optional<PixelSize> size, bool developer);
+    ~SdlWindow() override;
 
     PixelSize ScreenSize() const override { return screenSize; }
     void Poll(InputFrame& input) override;
     void ShowMessage(std::string_view message) override;
     void SetFullScreenResolution(PixelSize resolution) override;
     void Describe(DeviceFacts& facts) const override;
+    void RestUntil(std::optional<double> realTime) override { restingUntil = realTime; }
 
     // Keeps the game to its target frame rate, with or without vsync, and to a few frames while it is minimised.
+    // A game at rest waits for the player, or for the frame in which something comes due.
     void WaitForNextFrame();
 
     bool IsMinimised() const { return minimised; }
@@ -45,13 +52,24 @@ private:
     void HandleWindow(const SDL_WindowEvent& change, InputFrame& input);
     void TakeSettledSize();
     Vec2 ToScreen(Vec2 fromTopLeft) const;
+    void WaitForEventUntil(double realTime);
+    static int HearPush(void* pushes, SDL_Event* event);
+
+    // Events pushed from anywhere, for a driver that cannot wait for them.
+    struct Pushes {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        bool pending = false;
+    };
 
     const Clock& clock;
     PixelSize screenSize;
     const bool developer;
     TouchTracker tracker;
     std::optional<double> resizedAt; // the real time of the latest resize that the game has not taken yet
+    std::unique_ptr<Pushes> pushes;
     double nextFrameTime = 0;
+    std::optional<double> restingUntil;
     bool minimised = false;
     bool lostPicture = true;
 };

@@ -38,11 +38,13 @@ public:
     void Poll(InputFrame& input) override;
     void SetFullScreenResolution(PixelSize wanted) override { resolution = wanted; }
     void ShowMessage(std::string_view message) override { messages.emplace_back(message); }
+    void RestUntil(std::optional<double> realTime) override { restingUntil = realTime; }
 
     PixelSize size{683, 1024};
     std::optional<PixelSize> resolution;
     InputFrame next;
     std::vector<std::string> messages;
+    std::optional<double> restingUntil; // what the last frame said; frames go on at the clock's pace regardless
 };
 
 // Draws nothing. Of a PNG it reads the size only.
@@ -83,6 +85,7 @@ class ManualHttp : public Http {
 public:
     std::shared_ptr<HttpRequest> Get(std::string url) override;
     void Poll() override;
+    bool HasOpenRequests() const override { return !open.empty(); }
 
     std::function<void(HttpRequest&)> server;
     std::vector<std::string> requestedUrls;

@@ -65,6 +65,7 @@ protected:
     void Wait() override
     {
         const float t = popup.popupTimer;
+        ComesAt(startsShaking);
         if (t > opens)
             SpringOpen(t);
         else if (t > startsShaking)
@@ -181,6 +182,7 @@ private:
     void Wait() override
     {
         ChestPage::Wait();
+        ComesAt(pays);
         if (offerrewardedadbonus && popup.popupTimer > pays) {
             Show(ui.chest.advertBar);
             Edit(ui.chest.advertButton).X(190 + std::max(15 * Wave(8), 0.f));

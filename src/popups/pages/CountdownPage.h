@@ -1,6 +1,7 @@
 // A page with a time running down on it.
 #pragma once
 
+#include "engine/Engine.h"
 #include "popups/PopupPage.h"
 
 #include <utility>
@@ -10,7 +11,13 @@ namespace qorn {
 class CountdownPage : public PopupPage {
 protected:
     // True in the first frame after a drawing, and when the seconds have changed: the text is due to be written.
-    bool Ticked(int seconds) { return std::exchange(secondsShown, seconds) != seconds; }
+    // The count read from the wall clock changes as the clock's second turns.
+    bool Ticked(int seconds)
+    {
+        if (seconds > 0)
+            Wake().AfterReal(1 - LocalNow().millisecond / 1000.0);
+        return std::exchange(secondsShown, seconds) != seconds;
+    }
 
 private:
     void Leave() final { secondsShown.reset(); }

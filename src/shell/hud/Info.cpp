@@ -188,9 +188,14 @@ void Info::Animate(double time)
 
     // A balance that has run low dims for one second in four, from one peak of the pulse to the next.
     const PlayerProgress& player = Player();
-    const bool warning = std::fmod(time + 0.5, 4) < 1;
-    vcText->SetColour(pulseIf(warning && player.Coins < player.getcostperhint()));
-    tokensText->SetColour(pulseIf(warning && player.Tokens <= 0 && !player.Premium));
+    const double intoWarning = std::fmod(time + 0.5, 4);
+    const bool warning = intoWarning < 1;
+    const bool coinsLow = player.Coins < player.getcostperhint();
+    const bool tokensLow = player.Tokens <= 0 && !player.Premium;
+    vcText->SetColour(pulseIf(warning && coinsLow));
+    tokensText->SetColour(pulseIf(warning && tokensLow));
+    if ((coinsLow && !vcText->hidden()) || (tokensLow && !tokensText->hidden()))
+        Wake().After(warning ? 0 : 4 - intoWarning);
 }
 
 void Info::LayOutForMode()

@@ -35,9 +35,11 @@ bool IsStill()
     return Grid::comp().window.IsStill();
 }
 
+constexpr float idleSeconds = 5;
+
 bool IsPlayerIdle()
 {
-    return Grid::comp().TimeDoingNothing > 5;
+    return Grid::comp().TimeDoingNothing > idleSeconds;
 }
 
 bool InMainPuzzle()
@@ -100,6 +102,15 @@ constexpr TimedRule timedRules[] = {
 };
 // clang-format on
 
+// Of the moments that make a rule ready, only the player's idleness comes with time alone.
+void WakeForRule(const TimedRule& rule, float secondsLeft)
+{
+    if (rule.ready == IsPlayerIdle)
+        Wake().After(std::max({secondsLeft, idleSeconds - Grid::comp().TimeDoingNothing, 0.0f}));
+    else if (rule.ready())
+        Wake().After(std::max(secondsLeft, 0.0f));
+}
+
 void OpenKidsNeighbours()
 {
     for (const int puzzle : {1, 2, 10, 11, 12, 20, 21, 22})
@@ -151,11 +162,13 @@ void Tutorials::RunTimedRules(float dt)
             continue;
         trigger.timer += dt;
         const auto times = static_cast<float>(std::min(trigger.timesQueued, rule.timesLonger));
-        if (trigger.timer > rule.firstWait + times * rule.longerEachTime && rule.ready()) {
+        const float wait = rule.firstWait + times * rule.longerEachTime;
+        if (trigger.timer > wait && rule.ready()) {
             QueueATutorial(rule.lesson);
             ++trigger.timesQueued;
             trigger.timer = 0;
         }
+        WakeForRule(rule, wait - trigger.timer);
     }
 }
 
@@ -178,6 +191,7 @@ void Tutorials::TeachMovingOn(float dt)
             QueueATutorial(lesson);
             trigger.timer = kids ? -10 : -5;
         }
+        Wake().After(std::max(5 - trigger.timer, 0.0f));
     }
 }
 
@@ -207,11 +221,13 @@ void Tutorials::TeachUnlocking(float dt)
     if (trigger.retired || !PlayMode::comp().IsMain() || !Player().OnlyLockedSectionsAvailable())
         return;
     trigger.timer += dt;
-    if (trigger.timer >= (trigger.timesQueued == 0 ? 1.0f : 20.0f)) {
+    const float wait = trigger.timesQueued == 0 ? 1.0f : 20.0f;
+    if (trigger.timer >= wait) {
         QueueATutorial(ONLY_LOCKED_SECTIONS1);
         ++trigger.timesQueued;
         trigger.timer = 0;
     }
+    Wake().After(wait - trigger.timer);
 }
 
 } // namespace qorn

@@ -67,9 +67,14 @@ void ZoomInOnSecondSection()
 }
 
 // A player of a quick level who has not touched the letters for a while is reminded of hints.
+float SecondsUntilStuck()
+{
+    return (Player().ShowGoHintPopup ? 60.0f : 30.0f) - Grid::comp().timesincegridtouched;
+}
+
 bool SeemsStuck()
 {
-    return PlayMode::comp().goMode && Grid::comp().timesincegridtouched > (Player().ShowGoHintPopup ? 60.0f : 30.0f);
+    return PlayMode::comp().goMode && SecondsUntilStuck() < 0;
 }
 
 } // namespace
@@ -125,6 +130,8 @@ void Tutorials::processTutorial()
         return HideBox();
     if (!IsShowing())
         ShowBox();
+    if (tutorialStatus != WAITING_FOR_INPUT)
+        Wake().EveryFrame();
 
     switch (tutorialStatus) {
     case PRESTART:
@@ -151,6 +158,7 @@ void Tutorials::Begin(tutorialid lesson)
     tutorialtext1->SetText(TextOf(row));
     tutorialtext1->SetLocalPositionY(textMiddle + lineHeight * static_cast<float>(tutorialtext1->LineCount()) / 2);
     tutorialContainer->SetLocalPositionX(boxStartX);
+    Wake().EveryFrame();
 }
 
 // Also after a popup, which starts the clock and switches the game's controls on as it goes.
@@ -205,6 +213,7 @@ void Tutorials::Demonstrate(Shows gesture)
     default: return;
     }
 
+    Wake().EveryFrame(); // the hand stops now and then within a gesture
     hands.Show(pose, Player().Premium);
     if (pose.marked)
         grid.selection.Mark(*pose.marked);
@@ -267,6 +276,8 @@ void Tutorials::Update()
     MarkScrollingFinger();
     FlashButtons();
     rewards.Step(Time().deltaTime);
+    if (rewards.InFlight() > 0)
+        Wake().EveryFrame(); // a reward may wait a while before it flies
 }
 
 void Tutorials::MarkScrollingFinger()
@@ -289,6 +300,8 @@ void Tutorials::FlashButtons() const
 
     Info& hud = Info::comp();
     hud.flashHints = shows == HintButton || shows == PowerUpButtons || SeemsStuck();
+    if (PlayMode::comp().goMode)
+        Wake().After(std::max(SecondsUntilStuck(), 0.0f));
     hud.flashGoldenGrid = shows == RevealButton || shows == PowerUpButtons;
     hud.flashPause = shows == PauseButton;
     hud.flashMapViewButton = shows == Pinch && Player().Premium;

@@ -1,0 +1,125 @@
+// A game at rest, and a game in the background.
+#include "drive/Script.h"
+#include "engine/Engine.h"
+#include "game/BoardTest.h"
+#include "progress/PlayerProgress.h"
+#include "shell/Example.h"
+#include "shell/lessons/Tutorials.h"
+
+namespace qorn {
+namespace {
+
+constexpr double frameSeconds = 1.0 / Driver::framesPerSecond;
+
+std::size_t PictureNow()
+{
+    const DrawList& list = Engine::comp().compositor.List();
+    const auto bytes = [](const auto& items) {
+        return std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0]));
+    };
+    const std::hash<std::string_view> hash;
+    std::size_t calls = 0;
+    for (const DrawCall& call : list.calls)
+        calls = calls * 31 + call.firstVertex * 3 + call.vertexCount; // each game numbers its textures afresh
+    return hash(bytes(list.vertices)) ^ (calls << 1);
+}
+
+// The picture at each sixtieth of a second.
+using Film = std::vector<std::size_t>;
+
+// Plays on as the desktop does: where the game says that nothing is due for a while, the frames in between are not
+// run, and the next frame is the first that falls at or after the moment due.
+Film Rest(Driver& driver, double seconds, bool resting)
+{
+    Film film;
+    std::size_t shown = PictureNow();
+    const auto ticks = static_cast<std::size_t>(std::lround(seconds * Driver::framesPerSecond));
+    while (film.size() < ticks) {
+        const std::optional<double> until = driver.window.restingUntil;
+        const double now = driver.clock.RealTime();
+        std::size_t frames = 1;
+        // What the test set between two frames was no frame's to know of.
+        if (resting && !film.empty() && until && *until > now + frameSeconds)
+            frames = static_cast<std::size_t>(std::ceil((*until - now) / frameSeconds - 1e-9));
+        frames = std::min(frames, ticks - film.size());
+        film.insert(film.end(), frames - 1, shown);
+        driver.clock.Advance(static_cast<double>(frames - 1) * frameSeconds);
+        driver.Step();
+        film.push_back(shown = PictureNow());
+    }
+    return film;
+}
+
+class RestTest : public BoardTest {};
+
+// The same game twice, one stepped every frame and one resting: each picture that the first shows, the second shows
+// at the same frame.
+TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
+{
+    const auto prepare = [](Driver& player) {
+        RunScript(player, "wait 3\npress mainmenubutton\nwait 3\ndismiss\nwait 1");
+        Player().SetTokens(3);
+        Player().TokenTime = LocalNow().SecondOfDay() + 20; // a token comes during the rest
+    };
+    std::ostringstream steadyOutput;
+    Driver steady({}, steadyOutput);
+    prepare(steady);
+    const Film expected = Rest(steady, 70, false);
+    steady.Stop();
+
+    prepare(driver);
+    std::size_t framesRun = Engine::comp().time.frameCount;
+    const Film film = Rest(driver, 70, true);
+    framesRun = Engine::comp().time.frameCount - framesRun;
+
+    ASSERT_EQ(film.size(), expected.size());
+    std::vector<std::size_t> differ;
+    for (std::size_t i = 0; i < film.size(); ++i)
+        if (film[i] != expected[i])
+            differ.push_back(i);
+    EXPECT_THAT(differ, ::testing::IsEmpty());
+    EXPECT_LT(framesRun, film.size() / 5) << "it hardly rested";
+}
+
+// Minimised, the game is suspended as on a phone: play clocks, time trials and lessons stand still, and the wall
+// clock goes on.
+TEST_F(RestTest, PlayClocksStandStillInTheBackground)
+{
+    StartOnMap();
+    PlaySection(first + 1);
+    ClosePopups();
+    Player().SetTokens(3);
+    Player().TokenTime = LocalNow().SecondOfDay() + 30;
+    Run("wait 2");
+    const int section = Grid::comp().CurrentSection();
+    const int sectionTime = Player().getPuzzleTime(section);
+    const int mainTime = Player().getMainTime();
+    const float idle = Grid::comp().TimeDoingNothing;
+    ASSERT_TRUE(Example::comp().updateTimeFlag);
+
+    driver.window.next.focused = false;
+    driver.window.next.paused = true;
+    Run("wait 60");
+    driver.window.next.focused = true;
+    driver.window.next.paused = false;
+    driver.Step();
+    EXPECT_EQ(Player().getPuzzleTime(section), sectionTime);
+    EXPECT_EQ(Player().getMainTime(), mainTime);
+    EXPECT_NEAR(Grid::comp().TimeDoingNothing, idle, 0.05) << "lessons wait for an idle player";
+    EXPECT_EQ(Player().Tokens, 4) << "tokens come by the wall clock";
+
+    Example::comp().TTStatus = TimeTrial::Requested;
+    Run("wait 2");
+    ASSERT_EQ(Example::comp().TTStatus, TimeTrial::Running);
+    const int left = Example::comp().TTTime;
+    driver.window.next.paused = true;
+    Run("wait 30");
+    driver.window.next.paused = false;
+    driver.Step();
+    EXPECT_EQ(Example::comp().TTTime, left);
+    Run("wait 2");
+    EXPECT_EQ(Example::comp().TTTime, left - 2) << "and go on once the game is back";
+}
+
+} // namespace
+} // namespace qorn
