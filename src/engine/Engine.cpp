@@ -80,12 +80,15 @@ void Engine::RunFrame(double now, bool readInput)
 // still, while what follows the wall clock goes on.
 void Engine::AdvanceTime(double now)
 {
+    // Summed in double, game time comes to the same moment whether the frames were many or few.
+    const double elapsed = now - time.realTime;
+    const double played = input.paused ? 0 : elapsed * time.timeScale;
     ++time.frameCount;
-    time.unscaledDeltaTime = static_cast<float>(now - time.realTime);
-    time.wallDeltaTime = time.unscaledDeltaTime * time.timeScale;
-    time.deltaTime = input.paused ? 0 : time.wallDeltaTime;
+    time.unscaledDeltaTime = static_cast<float>(elapsed);
+    time.wallDeltaTime = static_cast<float>(elapsed * time.timeScale);
+    time.deltaTime = static_cast<float>(played);
     time.realTime = now;
-    time.time += time.deltaTime;
+    time.time += played;
 }
 
 void Engine::ReadInput()

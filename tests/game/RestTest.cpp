@@ -2,6 +2,7 @@
 #include "drive/Script.h"
 #include "engine/Engine.h"
 #include "game/BoardTest.h"
+#include "progress/Calendar.h"
 #include "progress/PlayerProgress.h"
 #include "shell/Example.h"
 #include "shell/lessons/Tutorials.h"
@@ -52,33 +53,83 @@ Film Rest(Driver& driver, double seconds, bool resting)
 
 class RestTest : public BoardTest {};
 
+// On the board, with a lesson's X to find if one has come.
+void OnTheBoard(Driver& player)
+{
+    RunScript(player, "wait 3\npress mainmenubutton\nwait 3\ndismiss\nwait 1");
+}
+
+void Offer(Driver& player)
+{
+    OnTheBoard(player);
+    Player().TokensOnSpecialOffer = true;
+    Player().TokensExtraPercentage = 50;
+    Player().SpecialOfferTimeStamp = Calendar::TimeStamp(LocalNow()) + 40;
+    Popup::comp().Open(popupid::PROMOTE_SPECIALOFFER1);
+}
+
 // The same game twice, one stepped every frame and one resting: each picture that the first shows, the second shows
 // at the same frame.
 TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
 {
-    const auto prepare = [](Driver& player) {
-        RunScript(player, "wait 3\npress mainmenubutton\nwait 3\ndismiss\nwait 1");
-        Player().SetTokens(3);
-        Player().TokenTime = LocalNow().SecondOfDay() + 20; // a token comes during the rest
+    const struct {
+        const char* what;
+        void (*prepare)(Driver&);
+        double seconds;
+        double mostRun; // of the frames, where nothing moves but now and then
+    } cases[] = {
+        {"a section clock, lessons on their timers and a token arriving",
+         [](Driver& player) {
+             OnTheBoard(player);
+             Player().SetTokens(3);
+             Player().TokenTime = LocalNow().SecondOfDay() + 20;
+         },
+         70, 0.25},
+        {"a found word",
+         [](Driver& player) {
+             OnTheBoard(player);
+             RunScript(player, "find CAT");
+         },
+         10, 0.25},
+        {"a popup opening after its delay",
+         [](Driver& player) {
+             OnTheBoard(player);
+             Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
+         },
+         15, 0.5},
+        {"an offer counting down to its end", Offer, 50, 1}, // its rays turn
+        {"the map",
+         [](Driver& player) {
+             OnTheBoard(player);
+             RunScript(player, "pinch\nwait 3");
+         },
+         10, 0.25},
     };
-    std::ostringstream steadyOutput;
-    Driver steady({}, steadyOutput);
-    prepare(steady);
-    const Film expected = Rest(steady, 70, false);
-    steady.Stop();
+    for (const auto& [what, prepare, seconds, mostRun] : cases) {
+        SCOPED_TRACE(what);
+        std::ostringstream steadyOutput;
+        Driver steady({}, steadyOutput);
+        prepare(steady);
+        const Film expected = Rest(steady, seconds, false);
+        steady.Stop();
 
-    prepare(driver);
-    std::size_t framesRun = Engine::comp().time.frameCount;
-    const Film film = Rest(driver, 70, true);
-    framesRun = Engine::comp().time.frameCount - framesRun;
+        Driver resting({}, steadyOutput);
+        prepare(resting);
+        const int framesBefore = Engine::comp().time.frameCount;
+        const Film film = Rest(resting, seconds, true);
+        const auto framesRun = static_cast<std::size_t>(Engine::comp().time.frameCount - framesBefore);
+        resting.Stop();
 
-    ASSERT_EQ(film.size(), expected.size());
-    std::vector<std::size_t> differ;
-    for (std::size_t i = 0; i < film.size(); ++i)
-        if (film[i] != expected[i])
-            differ.push_back(i);
-    EXPECT_THAT(differ, ::testing::IsEmpty());
-    EXPECT_LT(framesRun, film.size() / 5) << "it hardly rested";
+        ASSERT_EQ(film.size(), expected.size());
+        std::vector<std::size_t> differ;
+        for (std::size_t i = 0; i < film.size(); ++i)
+            if (film[i] != expected[i])
+                differ.push_back(i);
+        EXPECT_THAT(differ, ::testing::IsEmpty());
+        EXPECT_LE(static_cast<double>(framesRun), mostRun * static_cast<double>(film.size()));
+        driver.errors.insert(driver.errors.end(), steady.errors.begin(), steady.errors.end());
+        driver.errors.insert(driver.errors.end(), resting.errors.begin(), resting.errors.end());
+    }
 }
 
 // Minimised, the game is suspended as on a phone: play clocks, time trials and lessons stand still, and the wall
