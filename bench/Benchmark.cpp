@@ -157,13 +157,13 @@ void MeasureWindow()
     }
     Row("First frame of a bare window, median", Percentile(bare, 50), "ms");
     Row("First frame of the start menu, median", Percentile(game, 50), "ms");
-    Row("  against the bare window", Percentile(game, 50) / Percentile(bare, 50), "x", 1.3);
+    Row("  against the bare window", Percentile(game, 50) / Percentile(bare, 50), "x", 1.25);
 
     const double bareMemory = Launch("qorn-bench-bare").at(1);
     const Figures rest = Launch("qorn-bench-game", save + " rest");
     Row("Resident memory of a bare window", bareMemory, "MiB");
     Row("Resident memory on the board", rest.at(2), "MiB");
-    Row("  above the bare window", rest.at(2) - bareMemory, "MiB", 48);
+    Row("  above the bare window", rest.at(2) - bareMemory, "MiB", 40);
     Row("Share of one core, resting on the start menu", rest.at(8) * 100, "%", 0.5);
     Row("Share of one core, resting on the board", rest.at(1) * 100, "%", 0.5);
     Row("Share of one core, resting on the map", rest.at(7) * 100, "%", 0.5);
@@ -171,7 +171,7 @@ void MeasureWindow()
     Row("From a press at rest to the frame that shows it, median", rest.at(5), "ms");
     Row("  longest of 40", rest.at(6), "ms");
     Row("Resident memory once every popup page has been shown", rest.at(4), "MiB");
-    Row("  above the bare window", rest.at(4) - bareMemory, "MiB", 64);
+    Row("  above the bare window", rest.at(4) - bareMemory, "MiB", 56);
 }
 
 void MeasureFrames()

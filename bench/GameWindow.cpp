@@ -164,6 +164,7 @@ void Rest(Game& game)
     Tell(SDL_WINDOWEVENT_RESTORED);
     game.Play(1);
     ShowEveryPage(game);
+    game.Play(3); // as on the board, once what the pages freed has been given back
     Report(ResidentMebibytes());
 
     for (const double figure : latency)
