@@ -118,11 +118,17 @@ Task ReturnFreedMemoryOnceDrawn()
     Host().device.ReturnFreedMemory();
 }
 
-// Building the screens, and the board on its first showing, frees much of what it took; the heap would keep that.
+// Building the screens, the board on its first showing and each popup's pages free much of what they took; the heap
+// would keep that. After a run of popups the memory is given back once, when the last has settled.
 void WireFreedMemory()
 {
     Example& game = Example::comp();
     game.Listen(game.onSplashRemoved, [&game] { game.StartTask(ReturnFreedMemoryOnceDrawn()); });
+    Popup& popup = Popup::comp();
+    popup.Listen(popup.onDismissed, [&popup, settling = TaskHandle()]() mutable {
+        settling.Stop();
+        settling = popup.StartTask(ReturnFreedMemoryOnceDrawn());
+    });
     FrontEnd& frontEnd = FrontEnd::comp();
     frontEnd.Listen(frontEnd.onStatusChanged, [&frontEnd, boardShown = false]() mutable {
         if (boardShown || Example::comp().gameStatus == GameStatus::START_MENU)

@@ -285,6 +285,7 @@ void Popup::FinishDismissal()
     Example::comp().updateTimeFlag = std::exchange(restartTimerFlag, false);
     for (const auto& page : pages)
         page->Dismissed();
+    onDismissed();
 }
 
 } // namespace qorn

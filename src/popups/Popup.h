@@ -123,6 +123,7 @@ public:
     int UnreadhelpMessages = 0;
     QuestBanner banner;
     MenuOutlets outlets;
+    Signal<> onDismissed; // the popup has gone, with all its pages
 
     // What pages of different families, and the outside services, tell one another.
     int whichTrophySet = 0;

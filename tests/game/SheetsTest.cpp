@@ -80,5 +80,19 @@ TEST_F(SheetsTest, OnlyAPopupDrawsFromThePopupsSheet)
     EXPECT_FALSE(AnythingDrawsFromThePopupsSheet()) << "once the pause menu has closed";
 }
 
+// What a popup's pages freed is given back to the system once, when a run of popups has settled.
+TEST_F(SheetsTest, FreedMemoryIsGivenBackOnceAfterARunOfPopups)
+{
+    StartFirstSection();
+    Run("wait 3");
+    const int before = driver.device.memoryReturns;
+    for (int time = 0; time < 3; ++time)
+        Run("press pauseButton\nwait 0.5\npress popupxbutton\nwait 0.5");
+    Run("wait 1");
+    EXPECT_EQ(driver.device.memoryReturns, before) << "before the last popup has settled";
+    Run("wait 2");
+    EXPECT_EQ(driver.device.memoryReturns, before + 1);
+}
+
 } // namespace
 } // namespace qorn

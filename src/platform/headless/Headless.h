@@ -103,12 +103,14 @@ public:
     std::vector<std::vector<std::uint8_t>> PhysicalAddresses() const override { return physicalAddresses; }
     bool IsNetworkReachable() const override { return networkReachable; }
     bool OpenUrl(const std::string& url) override;
+    void ReturnFreedMemory() override { ++memoryReturns; }
 
     std::string model = "Headless";
     std::string language = "English";
     std::vector<std::vector<std::uint8_t>> physicalAddresses;
     bool networkReachable = true;
     std::vector<std::string> openedUrls;
+    int memoryReturns = 0;
 };
 
 class MemoryPreferenceStorage : public PreferenceStorage {
