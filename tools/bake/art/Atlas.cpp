@@ -12,8 +12,10 @@ using Json = nlohmann::ordered_json;
 
 constexpr int sheetWidth = 2048;
 constexpr int tallestSheet = 4096;
-// One texel of the second mipmap, which is as small as any picture is drawn at rest.
-constexpr int margin = 4;
+// With mipmaps, one texel of the second smaller level, which is as small as any picture is drawn at rest. Without,
+// one pixel: a linear filter reads no further past a frame's edge, at any size.
+constexpr int mipmappedMargin = 4;
+constexpr int plainMargin = 1;
 
 Json DescribeSize(Size size)
 {
@@ -42,7 +44,9 @@ void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& o
     std::vector<Size> sizes;
     for (const Drawing& drawing : drawings)
         sizes.push_back(drawing.size);
-    const Packing packing = Pack(sizes, sheetWidth, margin);
+    const bool mipmapped = shrinking == Shrinking::Drawn;
+    const int margin = mipmapped ? mipmappedMargin : plainMargin;
+    const Packing packing = Pack(sizes, sheetWidth, margin, mipmapped ? 4 : 1);
     if (packing.sheet.height > tallestSheet)
         Fail("the atlas {} would be {} high, and not every device takes more than {}", name, packing.sheet.height,
              tallestSheet);
@@ -61,7 +65,7 @@ void BakeAtlas(std::span<const Drawing> drawings, const std::filesystem::path& o
                     {"scale", 1}};
     sheet.Save(outputFolder / fmt::format("{}.png", name));
     // A sheet drawn at its size or larger is sampled from its full size alone, so it keeps no smaller levels.
-    const int levels = shrinking == Shrinking::Drawn ? Mipmaps::mostLevels : 1;
+    const int levels = mipmapped ? Mipmaps::mostLevels : 1;
     sheet.SaveMipmaps(outputFolder / fmt::format("{}.mips", name), Mipmaps::Channels::Rgba, levels);
     WriteFile(outputFolder / fmt::format("{}.json", name), Json{{"frames", frames}, {"meta", meta}}.dump());
 }

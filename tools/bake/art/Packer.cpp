@@ -9,10 +9,7 @@
 namespace qorn::bake {
 namespace {
 
-// Places are multiples of this, so that the first mipmaps of a frame line up with its pixels.
-constexpr int alignment = 4;
-
-int Aligned(int length)
+int Aligned(int length, int alignment)
 {
     return (length + alignment - 1) / alignment * alignment;
 }
@@ -68,7 +65,7 @@ private:
 
 using Measure = int (*)(Size);
 
-Packing PackLargestFirst(std::span<const Size> sizes, int sheetWidth, int margin, Measure measure)
+Packing PackLargestFirst(std::span<const Size> sizes, int sheetWidth, int margin, int alignment, Measure measure)
 {
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
@@ -77,7 +74,8 @@ Packing PackLargestFirst(std::span<const Size> sizes, int sheetWidth, int margin
     Packing packing{{sheetWidth, 0}, std::vector<Point>(sizes.size())};
     FreeSpace space(sheetWidth);
     for (const std::size_t i : order) {
-        const Box box = space.Take({Aligned(sizes[i].width + 2 * margin), Aligned(sizes[i].height + 2 * margin)});
+        const Box box = space.Take(
+            {Aligned(sizes[i].width + 2 * margin, alignment), Aligned(sizes[i].height + 2 * margin, alignment)});
         packing.corners[i] = {box.left + margin, box.top + margin};
         packing.sheet.height = std::max(packing.sheet.height, box.bottom);
     }
@@ -86,7 +84,7 @@ Packing PackLargestFirst(std::span<const Size> sizes, int sheetWidth, int margin
 
 } // namespace
 
-Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin)
+Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin, int alignment)
 {
     // No one order is best for every set of pictures.
     constexpr Measure measures[] = {
@@ -97,7 +95,7 @@ Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin)
     };
     std::vector<Packing> attempts;
     for (const Measure measure : measures)
-        attempts.push_back(PackLargestFirst(sizes, sheetWidth, margin, measure));
+        attempts.push_back(PackLargestFirst(sizes, sheetWidth, margin, alignment, measure));
     return std::ranges::min(attempts, {}, [](const Packing& packing) { return packing.sheet.height; });
 }
 

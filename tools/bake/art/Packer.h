@@ -13,7 +13,8 @@ struct Packing {
     std::vector<Point> corners; // In the order of the sizes given.
 };
 
-// Every rectangle gets `margin` free pixels of its own on each side, and none is rotated.
-Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin);
+// Every rectangle gets `margin` free pixels of its own on each side, and none is rotated. Places are multiples of
+// `alignment`: of 4 for a sheet with mipmaps, so that the first smaller levels of a frame line up with its pixels.
+Packing Pack(std::span<const Size> sizes, int sheetWidth, int margin, int alignment = 4);
 
 } // namespace qorn::bake
