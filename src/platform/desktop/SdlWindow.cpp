@@ -102,9 +102,12 @@ void SdlWindow::WaitForNextFrame()
     const double frameSeconds = 1.0 / targetFrameRate;
     const double oneFrameLate = now - frameSeconds; // more than that is never caught up
     nextFrameTime = std::max(nextFrameTime + (minimised ? minimisedFrameSeconds : frameSeconds), oneFrameLate);
-    if (restingUntil && *restingUntil > nextFrameTime) {
+    std::optional<double> until = restingUntil;
+    if (until && resizedAt) // a size that settles while the game rests is taken on time
+        until = std::min(*until, *resizedAt + resizeSettleSeconds);
+    if (until && *until > nextFrameTime) {
         // The first frame at or after the moment due, unless the player comes first; never sooner than a frame.
-        const double framesAway = std::ceil((*restingUntil - nextFrameTime) / frameSeconds);
+        const double framesAway = std::ceil((*until - nextFrameTime) / frameSeconds);
         const double due = nextFrameTime + framesAway * frameSeconds;
         std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - now));
         WaitForEventUntil(due);
