@@ -248,6 +248,22 @@ TEST_F(PanelTest, DeletingNeverLeavesTheDataFolder)
     EXPECT_EQ(ReadFile(precious), "keep");
 }
 
+// Open while the window changes shape, it spreads over the new screen and its buttons are where they are drawn.
+TEST_F(PanelTest, AResizedScreenHasThePanelLaidOutAcrossIt)
+{
+    Run("panel System");
+    driver.Resize({1280, 800});
+    float right = 0;
+    for (const GuiItem& item : panel().Items()) {
+        EXPECT_LT(item.pixel.x, 1280) << item.text;
+        EXPECT_LT(item.pixel.y, 800) << item.text;
+        right = std::max(right, item.pixel.x);
+    }
+    EXPECT_GT(right, 683);
+    Run("panel Device");
+    EXPECT_THAT(Texts(), Contains(HasSubstr("Set resolution to")));
+}
+
 TEST_F(PanelTest, AScreenshotLandsInTheDataFolder)
 {
     Run("panel Application\nclock 2024-03-07T09:05:03\npress Capture screenshot");

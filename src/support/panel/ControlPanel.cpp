@@ -60,6 +60,13 @@ ControlPanel::ControlPanel(const ControlPanelSettings& wanted)
 {
 }
 
+void ControlPanel::OnScreenResized()
+{
+    drawerRect = PageRectangle(settings);
+    if (surface)
+        surface->FitToScreen();
+}
+
 void ControlPanel::Start()
 {
     Search();

@@ -34,7 +34,7 @@ public:
     Signal<> onChangePage;
 
     const ControlPanelSettings settings;
-    const Rect drawerRect; // where the open page is drawn, in pixels from the top left
+    Rect drawerRect; // where the open page is drawn, in pixels from the top left
 
     bool visible() const { return shown; }
     void Show();
@@ -61,6 +61,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnScreenResized() override;
 
 private:
     void OnSceneLoaded(bool additive);

@@ -29,7 +29,7 @@ constexpr std::pair<ImGuiCol, ImU32> palette[] = {
     {ImGuiCol_PopupBg, IM_COL32(34, 42, 58, 255)},        {ImGuiCol_ScrollbarGrab, IM_COL32(84, 102, 132, 255)},
 };
 
-void SetStyle(ImGuiStyle& style, float scrollBarWidth)
+void SetStyle(ImGuiStyle& style)
 {
     const float gap = std::max(std::round(ScreenSize().AsVec2().y * gapOfScreenHeight), 1.0f);
     style.ItemSpacing = {gap, gap};
@@ -37,7 +37,6 @@ void SetStyle(ImGuiStyle& style, float scrollBarWidth)
     style.FramePadding = {2 * gap, gap};
     style.FrameRounding = style.ChildRounding = style.ScrollbarRounding = gap;
     style.WindowBorderSize = 0;
-    style.ScrollbarSize = scrollBarWidth;
     style.DisabledAlpha = 0.4f;
     style.AntiAliasedLinesUseTex = false;
     for (const auto& [element, colour] : palette)
@@ -45,11 +44,9 @@ void SetStyle(ImGuiStyle& style, float scrollBarWidth)
 }
 
 // One unit of this camera is one pixel, counted from the bottom left.
-const Camera& AddPixelCamera(SceneObject& home)
+Camera& AddPixelCamera(SceneObject& home)
 {
-    SceneObject& object = SceneObject::Create("Camera", &home);
-    object.localPosition = ScreenSize().AsVec2() / 2;
-    return object.Add<Camera>(object.localPosition.y);
+    return SceneObject::Create("Camera", &home).Add<Camera>(1.0f);
 }
 
 // Dear ImGui counts pixels and texels from the top.
@@ -89,11 +86,22 @@ GuiSurface::GuiSurface(SceneObject& home, const Metrics& metrics)
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-    io.DisplaySize = {ScreenSize().AsVec2().x, ScreenSize().AsVec2().y};
     for (const auto& [ours, theirs] : keyMap)
         io.KeyMap[theirs] = static_cast<int>(ours);
-    SetStyle(ImGui::GetStyle(), metrics.scrollBarWidth);
+    FitToScreen();
+    ImGui::GetStyle().ScrollbarSize = metrics.scrollBarWidth;
     LoadFonts(metrics);
+}
+
+// The fonts keep the size that they were made at.
+void GuiSurface::FitToScreen()
+{
+    const Vec2 screen = ScreenSize().AsVec2();
+    camera.Object().localPosition = screen / 2;
+    camera.orthographicSize = screen.y / 2;
+    ImGui::SetCurrentContext(context);
+    ImGui::GetIO().DisplaySize = {screen.x, screen.y};
+    SetStyle(ImGui::GetStyle());
 }
 
 GuiSurface::~GuiSurface()

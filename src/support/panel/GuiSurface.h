@@ -45,6 +45,9 @@ public:
     // Shows nothing until the next frame, and lets go of the finger and the field being edited.
     void Clear();
 
+    // For the screen's present size.
+    void FitToScreen();
+
     ImFont* Font(GuiFont font) const { return fonts[static_cast<std::size_t>(font)]; }
 
     // What the widgets keep during a frame.
@@ -68,7 +71,7 @@ private:
     void BuildMeshes(const ImDrawData& data);
 
     ImGuiContext* const context;
-    const Camera& camera;
+    Camera& camera;
     std::array<ImFont*, 4> fonts{};
     std::shared_ptr<Texture> fontTexture;
     std::vector<MeshRenderer*> meshes;
