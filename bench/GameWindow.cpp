@@ -170,11 +170,14 @@ void Rest(Game& game)
     for (const double figure : latency)
         Report(figure);
     game.Play(1);
+    if (Popup::comp().doingPopup)
+        Popup::comp().DismissNow(PuzzleClock::Stopped);
     Pinch();
     game.Play(1);
-    Grid::comp().SetMapMode(); // where a pinch leaves the board as it is
+    if (!Grid::comp().IsHeadingForMap())
+        Grid::comp().SetMapMode(); // where a pinch leaves the board as it is
     game.Play(5);
-    if (Example::comp().gameStatus != GameStatus::MAP_SELECTION)
+    if (!Grid::comp().IsHeadingForMap())
         throw std::runtime_error("the game did not open the map");
     Report(game.Play(10));
     Popup::comp().ReturnToStartMenu();
