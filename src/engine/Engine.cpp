@@ -65,7 +65,8 @@ void Engine::RunFrame(double now, bool readInput)
     CommitPreferences();
 
     const TaskRunner::FirstWaits waits = world.tasks.FirstTimedWaits();
-    const bool touched = !input.touches.empty() || !input.keystrokes.empty() || input.backPressed;
+    const bool touched =
+        !input.touches.empty() || !input.keystrokes.empty() || input.backPressed || input.wheel.has_value();
     const bool began = world.tasks.StartedCount() != startedTasks || platform.http.HasOpenRequests();
     const std::optional<double> until = wakes.EndFrame({.drew = !changed.IsEmpty(),
                                                         .touched = touched,

@@ -28,7 +28,7 @@ public:
     // What the engine knows of a frame that has run.
     struct Frame {
         bool drew = false;    // its picture differs from the last one's
-        bool touched = false; // a finger was down, or a key was pressed
+        bool touched = false; // a finger was down, a key was pressed or the wheel turned
         bool began = false;   // a task was started, or a request is open
         double gameRate = 1;  // seconds of game time to a second from now on: 0 in the background
         double taskGameDue = never;
