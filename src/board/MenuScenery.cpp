@@ -16,15 +16,16 @@ void MenuScenery::CreateMenuScenery(NuiRoot& root)
 {
     const Renderers& renderers = Renderers::comp();
 
-    // Each row starts further left than the one above, and each bar overlaps the one before.
+    // Each row starts further left than the one above, and each bar overlaps the one before. The last three of a row
+    // span a tall screen; the others reach out to the left edge of a wide one.
     for (int i = 0; i < std::ssize(mainmenubackgroundbars); ++i) {
         const int row = i / barsPerRow;
-        const int column = i % barsPerRow;
+        const int column = i % barsPerRow - (barsPerRow - shadesPerRow);
         const Vec2 position(120 + 420 * column - 100 * row, 690 - 191 * row);
         mainmenubackgroundbars[i] =
             Under(root, NuiPicture::Create("mainmenubackgroundbars", renderers.backgroundBlendRenderer, position,
                                            "Title_BackgroundBar.png", static_cast<float>(50 - i)));
-        mainmenubackgroundbarscolours[i] = row + column;
+        mainmenubackgroundbarscolours[i] = row + (column + shadesPerRow) % shadesPerRow;
     }
 
     NuiControlRenderer& front = renderers.popupTrophyRenderer;

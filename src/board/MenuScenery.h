@@ -8,7 +8,8 @@ namespace qorn {
 class MenuScenery {
 public:
     static constexpr int barRows = 8;
-    static constexpr int barsPerRow = 3;
+    static constexpr int barsPerRow = 6; // enough to cross a screen more than twice as wide as it is high
+    static constexpr int shadesPerRow = 3;
 
     std::array<NuiPicture*, barRows * barsPerRow> mainmenubackgroundbars{};
     std::array<int, barRows * barsPerRow> mainmenubackgroundbarscolours{}; // each bar's colour slot

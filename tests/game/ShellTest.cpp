@@ -10,6 +10,7 @@
 #include "shell/FrontEnd.h"
 #include "shell/Music.h"
 #include "shell/RateThisApp.h"
+#include "shell/Renderers.h"
 #include "shell/Sfx.h"
 #include "standins/RatingStandIns.h"
 #include "support/AndroidUtils.h"
@@ -416,6 +417,57 @@ TEST_F(Shell, TheAnswerToARatingDialogIsPassedOn)
         NativeMessageHandler::comp().HandleMessage(message);
     EXPECT_EQ(answers, "NYNY");
 }
+
+class ShellShapeTest : public Shell, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        Run(fmt::format("size {}", GetParam()));
+        Shell::SetUp();
+    }
+
+    static Rect Screen() { return Renderers::comp().referenceCamera.View(); }
+
+    static bool SpansTheScreen(const std::optional<Rect>& drawn)
+    {
+        return drawn && drawn->x <= Screen().x && drawn->Max().x >= Screen().Max().x;
+    }
+};
+
+// The start menu's rows of bars reach both sides while they drift and jump back; the buttons that make way for the
+// quick column leave the screen whole; the HUD bar runs from side to side.
+TEST_P(ShellShapeTest, TheMenuAndTheHudFitTheScreen)
+{
+    BeatFirstSection();
+    const auto& bars = Grid::comp().mainmenubackgroundbars;
+    constexpr int perRow = MenuScenery::barsPerRow;
+    constexpr double driftPeriod = 26; // the slowest wave's
+    for (double seconds = 0; seconds < driftPeriod; seconds += 0.5) {
+        for (int row = 0; row < MenuScenery::barRows; ++row) {
+            std::optional<Rect> drawn;
+            for (const NuiPicture* bar : std::span(bars).subspan(row * perRow, perRow))
+                if (const std::optional<Rect> own = bar->DrawnRect())
+                    drawn = drawn ? drawn->Union(*own) : own;
+            EXPECT_TRUE(SpansTheScreen(drawn)) << "row " << row << " at " << seconds << " s";
+        }
+        Run("wait 0.5");
+    }
+
+    Run("press goMenuButton\nwait 3");
+    for (const NuiButton* button : {FrontEnd::comp().mainMenuButton, FrontEnd::comp().kidsButton}) {
+        const std::optional<Rect> drawn = button->DrawnRect();
+        EXPECT_TRUE(!drawn || drawn->Intersection(Screen()).IsEmpty()) << button->id();
+    }
+
+    Run("press goLevelbackButton\nwait 2");
+    Enter("mainmenubutton");
+    EXPECT_TRUE(SpansTheScreen(Grid::comp().HudBar->DrawnRect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShellShapeTest,
+                         ::testing::Values("683x1024", "576x1024", "768x1024", "540x1170", "800x1280", "1000x1000",
+                                           "1280x800"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace qorn

@@ -15,7 +15,8 @@ constexpr int lastLevelListed = 1000;
 constexpr float unreachedAlpha = 0.4f;
 constexpr float dragThreshold = 10;
 
-constexpr QuickColumn::MenuPose clearedAway{.logoY = 1000, .quickButtonY = headingY, .sideButtonsX = -766};
+constexpr float sideButtonsAway = 766;
+constexpr float sideButtonHalfWidth = 240; // the wider of the two, at its largest
 
 // The opening is worked out in fixed steps, so it looks the same at any frame rate.
 constexpr float openingSeconds = 1;
@@ -37,6 +38,15 @@ float FadeBetween(float y, float from, float to)
 float TouchY(const CustomTouch& touch)
 {
     return touch.position.y * Renderers::comp().referenceCamera.orthographicSize;
+}
+
+// Out of sight beyond the sides, however wide the screen.
+QuickColumn::MenuPose ClearedAway()
+{
+    const float halfScreen = Renderers::comp().referenceCamera.ViewSize().x / 2;
+    return {.logoY = 1000,
+            .quickButtonY = headingY,
+            .sideButtonsX = -std::max(sideButtonsAway, halfScreen + sideButtonHalfWidth)};
 }
 
 } // namespace
@@ -133,7 +143,7 @@ QuickColumn::MenuPose QuickColumn::Animate(float dt)
     goLevelbackButton->SetHidden(false);
     LayOut();
     Scroll(dt);
-    return clearedAway;
+    return ClearedAway();
 }
 
 // The logo and the quick button each dip before they fly up.

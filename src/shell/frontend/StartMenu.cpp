@@ -174,21 +174,27 @@ void FrontEnd::AnimateGlints()
     twinkle(*Grid::comp().glint2, glintPlaces[1], Wave(7));
 }
 
-// A row that has drifted one bar along jumps back, and hands its shades on so that the jump does not show.
+// Each row keeps its last bar less than a bar's spacing short of the wrap point, which lies further out on a wide
+// screen: a row that drifts past it jumps back, one that drifts that far back jumps on, and each hands its shades on so
+// that the jump does not show. Where a row stands then follows from the time and the screen's shape alone, so a resized
+// window shows the rows as a game started at its new shape does.
 void FrontEnd::AnimateBackdrop(float dt)
 {
     constexpr int perRow = MenuScenery::barsPerRow;
+    constexpr int shades = MenuScenery::shadesPerRow;
     MenuScenery& scenery = Grid::comp();
+    const float halfScreen = Renderers::comp().referenceCamera.ViewSize().x / 2;
+    const float wrapX = std::max(barWrapX, halfScreen);
     for (int row = 0; row < MenuScenery::barRows; ++row) {
         const auto bars = std::span(scenery.mainmenubackgroundbars).subspan(row * perRow, perRow);
-        const auto shades = std::span(scenery.mainmenubackgroundbarscolours).subspan(row * perRow, perRow);
+        const auto colours = std::span(scenery.mainmenubackgroundbarscolours).subspan(row * perRow, perRow);
         const float drift = (50 * Wave(0.25, 23 * row) + 10) * 0.25f * std::min(dt, 1.0f);
-        const bool wraps = bars.back()->localPositionX() + drift > barWrapX;
+        const float last = bars.back()->localPositionX() + drift;
+        const int jump = -static_cast<int>(std::ceil((last - wrapX) / barSpacing));
         for (int i = 0; i < perRow; ++i) {
-            if (wraps)
-                shades[i] = shades[i] > row ? shades[i] - 1 : row + perRow - 1;
-            bars[i]->SetLocalPositionX(bars[i]->localPositionX() + drift - (wraps ? barSpacing : 0));
-            bars[i]->SetColour(cyans[shades[i]]);
+            colours[i] = row + ((colours[i] - row + jump) % shades + shades) % shades;
+            bars[i]->SetLocalPositionX(bars[i]->localPositionX() + drift + static_cast<float>(jump) * barSpacing);
+            bars[i]->SetColour(cyans[colours[i]]);
         }
     }
 }

@@ -154,6 +154,9 @@ void Info::MoveHeadingsBar(float aimy)
     };
     place(0, {topTouchButtonsContainer});
     place(465, {bar.HudBar});
+    // From one side of the screen to the other, however wide.
+    const float screenWidth = Renderers::comp().referenceCamera.ViewSize().x;
+    bar.HudBar->SetScale({std::max(1.0f, screenWidth / bar.HudBar->size().x), 1});
     place(470, {pauseButton, salepauseButton});
     place(480, {bar.VCbackground, bar.Tokensbackground});
     place(478, {bar.progressbackground, bar.timebackground});
