@@ -86,4 +86,17 @@ void Renderers::SetupGridCamera()
     BaseGridRect = viewport;
 }
 
+void Renderers::ShowGridBand(const Rect& band, bool clipped)
+{
+    Camera& camera = gridCamera.camera;
+    camera.viewport = band;
+    camera.orthographicSize = gridHalfHeight;
+    camera.Object().localPosition = {};
+    if (clipped)
+        return;
+    camera.viewport = {0, 0, 1, 1};
+    camera.orthographicSize /= band.height;
+    camera.Object().localPosition = {0, (0.5f - band.Centre().y) * 2 * camera.orthographicSize};
+}
+
 } // namespace qorn

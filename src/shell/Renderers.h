@@ -54,6 +54,10 @@ public:
     // the screen are moved by their screens.
     void FitToScreen();
 
+    // The grid camera shows its world in `band`, a share of the screen. Unclipped, it draws over the whole screen
+    // instead, with every point of its world on the same pixel as in the band.
+    void ShowGridBand(const Rect& band, bool clipped);
+
 protected:
     void Awake() override;
 

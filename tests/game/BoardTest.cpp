@@ -384,8 +384,9 @@ TEST_F(BoardTest, TheZoomedMapPansAndZoomsOutOnceTheTitleBoxIsClosed)
     Run("wait 6");
     EXPECT_TRUE(Board().zoom.IsZoomedIn());
 
-    // The box overlaps the foot of the map, and shields it.
-    driver.Tap({Board().BoardPixels().Centre().x, Board().BoardPixels().y + 5});
+    // The box lies over the foot of the map, and shields it: here, its picture.
+    const Vec2 box = Titles::comp().titleboxContainer->position();
+    driver.Tap(Renderers::comp().referenceCamera.WorldToScreen(box + Vec2{-215, 0}));
     EXPECT_EQ(Board().CurrentSection(), first);
 
     Run("press titleboxxButton\nwait 1");
@@ -439,22 +440,23 @@ TEST_P(BoardAspectTest, MainPuzzle)
     ExpectTouchesToLandOnLetters(MainSet::sectionSide);
 }
 
-// The zoomed map runs off both sides of the screen, while the puzzle's edge still hides the spare column.
+// The zoomed map runs off both sides of the screen, or on a landscape one meets them, while the puzzle's edge still
+// hides the spare column.
 TEST_P(BoardAspectTest, TheZoomedMapFillsTheWidthAndTheBoardHidesItsSpareColumn)
 {
     StartOnMap();
     PickSection(first + 1);
     ASSERT_TRUE(Board().zoom.IsZoomedIn());
     const float screenWidth = static_cast<float>(ScreenSize().width);
+    const float halfStep = (IconPixel({1, 0}).x - IconPixel({0, 0}).x) / 2;
     EXPECT_EQ(Board().BoardPixels().x, 0);
     EXPECT_EQ(Board().BoardPixels().Max().x, screenWidth);
-    EXPECT_LT(IconPixel({0, 0}).x, 0);
-    EXPECT_GT(IconPixel({MainSet::sectionsAcross - 1, 0}).x, screenWidth);
+    EXPECT_LE(IconPixel({0, 0}).x - halfStep, 0);
+    EXPECT_GE(IconPixel({MainSet::sectionsAcross - 1, 0}).x + halfStep, screenWidth);
 
     // Panned as far as it goes, either end of the map meets that side of the screen.
     Run("press titleboxxButton\nwait 0.5");
     const Vec2 middle = Board().BoardPixels().Centre();
-    const float halfStep = (IconPixel({1, 0}).x - IconPixel({0, 0}).x) / 2;
     for (const float way : {-1.0f, 1.0f}) {
         for (int drag = 0; drag < 4; ++drag)
             driver.Drag(middle, middle + Vec2{way * 300, 0});
@@ -469,6 +471,26 @@ TEST_P(BoardAspectTest, TheZoomedMapFillsTheWidthAndTheBoardHidesItsSpareColumn)
     const float halfCell = (LetterPixel({1, 0}).x - LetterPixel({0, 0}).x) / 2;
     EXPECT_GE(LetterPixel({0, 0}).x - halfCell, Board().BoardPixels().x - 1);
     EXPECT_GE(LetterPixel({MainSet::sectionSide, 0}).x - halfCell, Board().BoardPixels().Max().x - 1);
+}
+
+// Away from the puzzle nothing cuts the map short but the screen's edges and the HUD, and it is touched where it is
+// drawn, down to the foot of the screen.
+TEST_P(BoardAspectTest, TheZoomedMapRunsToTheFootOfTheScreenAndIsTouchedThere)
+{
+    StartOnMap();
+    PickSection(first + 1);
+    Run("press titleboxxButton\nwait 0.5");
+    ASSERT_TRUE(Board().zoom.IsZoomedIn());
+    const PixelSize screen = ScreenSize();
+    EXPECT_EQ(Board().BoardPixels(), (Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}));
+
+    // In the section's column, the lowest icon that is whole lies below where the board's band ends.
+    const float halfStep = (IconPixel({0, 0}).y - IconPixel({0, 1}).y) / 2;
+    GridCell lowest = MainSet::shape.PlaceOf(first + 1);
+    while (lowest.y + 1 < MainSet::sectionsAcross && IconPixel(lowest + GridCell{0, 1}).y - halfStep >= 0)
+        lowest.y += 1;
+    EXPECT_LT(IconPixel(lowest).y, Renderers::comp().BaseGridRect.y * static_cast<float>(screen.height));
+    ExpectTouchesToLandOnIcon(lowest, MainSet::shape);
 }
 
 TEST_P(BoardAspectTest, KidsPuzzle)
@@ -497,7 +519,8 @@ TEST_P(BoardAspectTest, QuickLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(TouchesLandOnWhatIsDrawn, BoardAspectTest,
-                         ::testing::Values("683x1024", "576x1024", "540x1080", "768x1024"),
+                         ::testing::Values("683x1024", "576x1024", "540x1080", "768x1024", "540x1170", "800x1280",
+                                           "1000x1000", "1280x800"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -105,8 +105,8 @@ void Grid::FitToScreen()
     const Vec2 toCoverScreen = view / background->size();
     background->SetScale(std::max({3.0f, toCoverScreen.x, toCoverScreen.y}));
 
-    // As high as the board and as wide as the screen, so that a finger may overshoot the outer columns.
-    gridtouch->SetSize(view * Vec2{1, renderers.BaseGridRect.height});
+    // As wide as the screen, so that a finger may overshoot the outer columns. Placing the board gives it its height.
+    gridtouch->SetSize({view.x, gridtouch->size().y});
     PlaceBoard();
     zoom.SetShownWidth(ShownWidth());
     DrawMap();

@@ -168,17 +168,22 @@ void Grid::FindGridBoxOffset()
     PlaceBoard();
 }
 
-// Away from the puzzle the spare row and column are hidden, so the map may reach both sides of the screen.
+// Away from the puzzle the spare row and column are hidden, so the map may run under the HUD and off every edge of the
+// screen rather than end in the band's straight edges. Then it may be touched wherever it is drawn below the HUD.
 void Grid::PlaceBoard()
 {
     constexpr float screenHeight = 1024;
-    const Renderers& renderers = Renderers::comp();
-    Rect& viewport = renderers.gridCamera.camera.viewport;
-    viewport = renderers.BaseGridRect;
-    if (viewMode != puzzleView)
-        viewport = {0, viewport.y, 1, viewport.height};
-    viewport.y -= GridBoxOffset / screenHeight;
-    gridtouch->SetLocalPositionY(renderers.referenceCamera.ScreenToWorld(BoardPixels().Centre()).y);
+    Renderers& renderers = Renderers::comp();
+    Rect band = renderers.BaseGridRect;
+    band.y -= GridBoxOffset / screenHeight;
+    const bool clipped = viewMode == puzzleView;
+    renderers.ShowGridBand(band, clipped);
+
+    const Rect screen = renderers.referenceCamera.View();
+    const float top = screen.y + band.Max().y * screen.height;
+    const float bottom = screen.y + (clipped ? band.y : 0) * screen.height;
+    gridtouch->SetSize({gridtouch->size().x, top - bottom});
+    gridtouch->SetLocalPositionY((top + bottom) / 2);
 }
 
 void Grid::MoveWindow()
