@@ -78,11 +78,12 @@ void Renderers::SetupGridCamera()
     Rect& viewport = gridCamera.camera.viewport;
     viewport = {0, gridBandBottom, 1, gridBandHeight};
     viewport.width = referenceWidth / (realorthographicSize * 2 * realAspectRatio) * gridWidthShare;
-    viewport.x = (1 - viewport.width) / 2;
-    if (viewport.width > 1) {
-        const float height = gridBandHeight / viewport.width;
-        viewport = {0, gridBandBottom + (gridBandHeight - height) / 2, 1, height};
+    // On a screen narrower than 2:3 the grid shrinks to leave the same margins at the sides.
+    if (viewport.width > gridWidthShare) {
+        const float height = gridBandHeight * gridWidthShare / viewport.width;
+        viewport = {0, gridBandBottom + (gridBandHeight - height) / 2, gridWidthShare, height};
     }
+    viewport.x = (1 - viewport.width) / 2;
     BaseGridRect = viewport;
 }
 

@@ -471,6 +471,11 @@ TEST_P(BoardAspectTest, TheZoomedMapFillsTheWidthAndTheBoardHidesItsSpareColumn)
     const float halfCell = (LetterPixel({1, 0}).x - LetterPixel({0, 0}).x) / 2;
     EXPECT_GE(LetterPixel({0, 0}).x - halfCell, Board().BoardPixels().x - 1);
     EXPECT_GE(LetterPixel({MainSet::sectionSide, 0}).x - halfCell, Board().BoardPixels().Max().x - 1);
+
+    // However narrow the screen, the outer columns keep clear of its sides.
+    const float margin = screenWidth / 100;
+    EXPECT_GT(LetterPixel({0, 0}).x - halfCell, margin);
+    EXPECT_LT(LetterPixel({MainSet::sectionSide - 1, 0}).x + halfCell, screenWidth - margin);
 }
 
 // Away from the puzzle nothing cuts the map short but the screen's edges and the HUD, and it is touched where it is
