@@ -464,6 +464,23 @@ TEST_P(ShellShapeTest, TheMenuAndTheHudFitTheScreen)
     EXPECT_TRUE(SpansTheScreen(Grid::comp().HudBar->DrawnRect()));
 }
 
+// The bars that sweep across between the menu and a mode hide the whole screen when the mode changes.
+TEST_P(ShellShapeTest, TheSweepCoversTheScreenAsTheModeChanges)
+{
+    BeatFirstSection();
+    PressControl(driver, "mainmenubutton");
+    for (int frame = 0; frame < 60 && Game().newGameStatus == START_MENU; ++frame)
+        driver.Step();
+    ASSERT_EQ(Game().newGameStatus, MAP_SELECTION);
+
+    for (const NuiPicture* bar : FrontEnd::comp().fadeBars.Bars()) {
+        const std::optional<Rect> drawn = bar->DrawnRect();
+        ASSERT_TRUE(drawn);
+        const bool inSight = drawn->y < Screen().Max().y && drawn->Max().y > Screen().y;
+        EXPECT_TRUE(!inSight || SpansTheScreen(drawn)) << bar->id();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ShellShapeTest,
                          ::testing::Values("683x1024", "576x1024", "768x1024", "540x1170", "800x1280", "1000x1000",
                                            "1280x800"),

@@ -58,11 +58,16 @@ void FadeBars::Animate(float dt)
         return;
     }
 
-    // The top pair leads. Of each pair, the lower comes from the left.
+    // The top pair leads. Of each pair, the lower comes from the left. They are long enough, and go far enough, that
+    // every bar reaches both sides of the screen when the mode changes, those of the last pair too.
+    const float lastPairIn = coveredAt - lagPerPair * static_cast<float>(fadeoblong.size() / 2 - 1);
+    const float reachAtChange = fadeoblong.front()->size().x * barScale.x / 2 - travel * (1 - lastPairIn);
+    const float widen = std::max(1.0f, Renderers::comp().referenceCamera.ViewSize().x / 2 / reachAtChange);
     for (std::size_t i = 0; i < fadeoblong.size(); ++i) {
         const std::size_t pairsAbove = (fadeoblong.size() - 1 - i) / 2;
-        const float fromLeft = travel * (std::max(*timer - lagPerPair * pairsAbove, 0.0f) - 1);
+        const float fromLeft = widen * travel * (std::max(*timer - lagPerPair * pairsAbove, 0.0f) - 1);
         fadeoblong[i]->SetLocalPositionX(i % 2 == 0 ? fromLeft : -fromLeft);
+        fadeoblong[i]->SetScale(barScale * Vec2{widen, 1});
         fadeoblong[i]->SetColour(tint);
         fadeoblong[i]->SetHidden(false);
     }

@@ -14,6 +14,7 @@ public:
     void Sweep(std::function<void()> whenCovered);
     bool IsSweeping() const { return timer.has_value(); }
     void Animate(float dt);
+    const std::array<NuiPicture*, 16>& Bars() const { return fadeoblong; }
 
 private:
     std::array<NuiPicture*, 16> fadeoblong{};
