@@ -73,10 +73,10 @@ void Renderers::FitCameras()
         referenceCamera.orthographicSize *= orthosizescalefactor;
 }
 
+// Worked out afresh from the screen's shape, whatever the board has since made of the viewport.
 void Renderers::SetupGridCamera()
 {
-    Rect& viewport = gridCamera.camera.viewport;
-    viewport = {0, gridBandBottom, 1, gridBandHeight};
+    Rect viewport{0, gridBandBottom, 0, gridBandHeight};
     viewport.width = referenceWidth / (realorthographicSize * 2 * realAspectRatio) * gridWidthShare;
     // On a screen narrower than 2:3 the grid shrinks to leave the same margins at the sides.
     if (viewport.width > gridWidthShare) {
@@ -84,7 +84,7 @@ void Renderers::SetupGridCamera()
         viewport = {0, gridBandBottom + (gridBandHeight - height) / 2, gridWidthShare, height};
     }
     viewport.x = (1 - viewport.width) / 2;
-    BaseGridRect = viewport;
+    BaseGridRect = gridCamera.camera.viewport = viewport;
 }
 
 void Renderers::ShowGridBand(const Rect& band, bool clipped)
