@@ -52,8 +52,10 @@ SdlWindow::SdlWindow(const Clock& clock, std::optional<PixelSize> size, bool dev
     }
 }
 
-int SdlWindow::HearPush(void* pushes, SDL_Event*)
+int SdlWindow::HearPush(void* pushes, SDL_Event* event)
 {
+    if (event->type == SDL_POLLSENTINEL) // SDL's own mark at the end of each poll
+        return 0;
     auto& heard = *static_cast<Pushes*>(pushes);
     {
         const std::lock_guard lock(heard.mutex);
