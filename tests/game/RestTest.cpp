@@ -53,6 +53,10 @@ Film Rest(Driver& driver, double seconds, bool resting)
 
 class RestTest : public BoardTest {};
 
+// A player who owns the kids puzzles and has begun the first.
+constexpr std::string_view ownerOfTheKidsPuzzles =
+    "XPPoints\t0\nKidsPuzzlesLocked0\t0\nKidsPuzzlesLocked3\t0\nKidsWordsFound0\t1\noldSave\t1\n";
+
 // On the board, with a lesson's X to find if one has come.
 void OnTheBoard(Driver& player)
 {
@@ -104,6 +108,12 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              RunScript(player, "pinch\nwait 3");
          },
          10, 0.25},
+        {"a kids puzzle",
+         [](Driver& player) {
+             player.Preload(ownerOfTheKidsPuzzles);
+             RunScript(player, "wait 1\npress kidsbutton\nwait 3\ndismiss\nwait 1");
+         },
+         20, 0.25},
     };
     for (const auto& [what, prepare, seconds, mostRun] : cases) {
         SCOPED_TRACE(what);
