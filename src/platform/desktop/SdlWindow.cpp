@@ -120,7 +120,8 @@ void SdlWindow::WaitForNextFrame()
 }
 
 // A driver with no window system has nothing to wait on, and SDL would look for events every millisecond: there the
-// only events are those pushed, which the watch hears. Elsewhere SDL waits on the window system.
+// only events are those pushed, which the watch hears. Elsewhere SDL waits on the window system. SDL turns a signal to
+// quit into an event only when it looks for events, so the wait without one is cut into slices, with a look between.
 void SdlWindow::WaitForEventUntil(double realTime)
 {
     constexpr double longestWaitSeconds = 3600;
@@ -130,9 +131,16 @@ void SdlWindow::WaitForEventUntil(double realTime)
             SDL_WaitEventTimeout(nullptr, ms);
         return;
     }
-    std::unique_lock lock(pushes->mutex);
-    const auto wait = std::chrono::duration<double>(std::min(realTime - clock.RealTime(), longestWaitSeconds));
-    pushes->arrived.wait_for(lock, wait, [this] { return std::exchange(pushes->pending, false); });
+    constexpr double sliceSeconds = 0.5;
+    for (double left = realTime - clock.RealTime(); left > 0; left = realTime - clock.RealTime()) {
+        {
+            std::unique_lock lock(pushes->mutex);
+            const auto slice = std::chrono::duration<double>(std::min(left, sliceSeconds));
+            if (pushes->arrived.wait_for(lock, slice, [this] { return std::exchange(pushes->pending, false); }))
+                return;
+        }
+        SDL_PumpEvents(); // unlocked, since the watch takes the lock to hear what this brings
+    }
 }
 
 bool SdlWindow::TakeLostPicture()
