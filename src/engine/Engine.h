@@ -87,4 +87,10 @@ inline DateTime LocalNow()
     return DateTime::From(Host().clock.Now());
 }
 
+// Real seconds until the wall clock's second has turned so many more times: when a count read from it next changes.
+inline double WallSecondsUntil(int turns)
+{
+    return turns - LocalNow().millisecond / 1000.0;
+}
+
 } // namespace qorn

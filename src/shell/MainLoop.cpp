@@ -26,21 +26,15 @@ int TakeSeconds(float& gathered, float dt)
     return seconds;
 }
 
-// What the wall clock says changes as its second turns: so many whole seconds on, the first moment is this far away.
-double WallSeconds(int wholeSeconds)
-{
-    return wholeSeconds - LocalNow().millisecond / 1000.0;
-}
-
 // A running offer or sale ends at its last second, and a new day brings its reward, wherever the player is.
 void WakeForTheCalendar()
 {
     const PlayerProgress& player = Player();
     if (player.IsSpecialOfferRunning())
-        Wake().AfterReal(WallSeconds(player.SpecialOfferSecondsLeft()));
+        Wake().AfterReal(WallSecondsUntil(player.SpecialOfferSecondsLeft()));
     if (player.IsSaleRunning())
-        Wake().AfterReal(WallSeconds(player.SaleSecondsLeft()));
-    Wake().AfterReal(WallSeconds(Calendar::day - LocalNow().SecondOfDay()));
+        Wake().AfterReal(WallSecondsUntil(player.SaleSecondsLeft()));
+    Wake().AfterReal(WallSecondsUntil(Calendar::day - LocalNow().SecondOfDay()));
     if (player.IsSaleRunning() && player.salepromotiontimer > Time().time)
         Wake().After(player.salepromotiontimer - Time().time);
 }

@@ -15,7 +15,7 @@ protected:
     bool Ticked(int seconds)
     {
         if (seconds > 0)
-            Wake().AfterReal(1 - LocalNow().millisecond / 1000.0);
+            Wake().AfterReal(WallSecondsUntil(1));
         return std::exchange(secondsShown, seconds) != seconds;
     }
 
