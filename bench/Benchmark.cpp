@@ -222,16 +222,27 @@ void MeasureSettings()
 } // namespace
 } // namespace qorn::bench
 
-int main()
+// Given the name of one group of rows (settings, window, frames or playthrough), measures that group alone.
+int main(int argc, char** argv)
 try {
     using namespace qorn::bench;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::freopen("/dev/null", "w", stderr); // the game's log would break up the table
-    MeasureSettings();
-    MeasureWindow();
-    MeasureFrames();
-    MeasurePlaythrough();
+    struct Group {
+        std::string_view name;
+        void (*measure)();
+    };
+    constexpr Group groups[] = {{"settings", MeasureSettings},
+                                {"window", MeasureWindow},
+                                {"frames", MeasureFrames},
+                                {"playthrough", MeasurePlaythrough}};
+    const std::string_view only = argc > 1 ? argv[1] : "";
+    if (!only.empty() && std::ranges::find(groups, only, &Group::name) == std::end(groups))
+        throw std::runtime_error(fmt::format("There is no group of rows named {}", only));
+    for (const Group& group : groups)
+        if (only.empty() || only == group.name)
+            group.measure();
 } catch (const std::exception& error) {
     std::printf("%s\n", error.what());
     return EXIT_FAILURE;
