@@ -115,27 +115,128 @@ protected:
     GlRenderer renderer;
 };
 
+// A change of each kind: a corner moved half way across a pixel's edge, the panel partly seen through, a quad gone.
+DrawList Changed(DrawList list)
+{
+    list.vertices[5].position.x += 0.3f;
+    list.vertices[16].colour.a = 100;
+    list.vertices.erase(list.vertices.begin() + 8, list.vertices.begin() + 12);
+    list.calls[0].vertexCount -= 4;
+    list.calls[1].firstVertex -= 4;
+    return list;
+}
+
+// Through its own copy of the picture, and straight into a window's buffer that keeps the last frame.
 TEST_F(Renderer, DrawsTheSamePictureWhetherItDrawsAllOrOnlyTheChanges)
 {
     const auto letters = Stripes(40);
     const auto panel = Stripes(200);
     const DrawList before = Scene(letters.get(), panel.get());
+    const DrawList after = Changed(before);
+
+    for (const std::optional<int> age : {std::optional<int>(), std::optional(1)}) {
+        SCOPED_TRACE(age.value_or(0));
+        GlRenderer renderer;
+        renderer.DrawChanges(before, wholeScreen, {size, viewport, age});
+        const std::vector<std::uint8_t> old = Picture();
+        if (!age) {
+            glClearColor(1, 0, 0, 1); // what a swap may leave behind
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        renderer.DrawChanges(after, ChangedArea(before, after), {size, viewport, age});
+        const std::vector<std::uint8_t> changed = Picture();
+        renderer.Draw(after, viewport);
+        const std::vector<std::uint8_t> drawnAnew = Picture();
+
+        EXPECT_NE(old, drawnAnew);
+        EXPECT_EQ(changed, drawnAnew);
+    }
+}
+
+// A window of two buffers: each holds the frame before last, so it misses the changes of two frames.
+TEST_F(Renderer, DrawsWhatABufferHasMissedSinceItWasLastDrawn)
+{
+    const auto letters = Stripes(40);
+    const auto panel = Stripes(200);
+    const DrawList first = Scene(letters.get(), panel.get());
+    const DrawList second = Changed(first);
+    DrawList third = second;
+    third.vertices[0].position.y += 0.2f;
+
+    struct Buffer {
+        Buffer()
+        {
+            glGenTextures(1, &colours);
+            glBindTexture(GL_TEXTURE_2D, colours);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glGenFramebuffers(1, &framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colours, 0);
+            glClearColor(1, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        ~Buffer()
+        {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteTextures(1, &colours);
+        }
+        unsigned framebuffer = 0;
+        unsigned colours = 0;
+    };
+    const Buffer one;
+    const Buffer other;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, one.framebuffer);
+    renderer.DrawChanges(first, wholeScreen, {size, viewport, 1});
+    glBindFramebuffer(GL_FRAMEBUFFER, other.framebuffer);
+    renderer.DrawChanges(second, ChangedArea(first, second), {size, viewport, 2}); // a buffer never drawn
+    const std::vector<std::uint8_t> secondDrawn = Picture();
+    glBindFramebuffer(GL_FRAMEBUFFER, one.framebuffer);
+    renderer.DrawChanges(third, ChangedArea(second, third), {size, viewport, 2});
+    const std::vector<std::uint8_t> thirdDrawn = Picture();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer.Draw(second, viewport);
+    EXPECT_EQ(secondDrawn, Picture());
+    renderer.Draw(third, viewport);
+    EXPECT_EQ(thirdDrawn, Picture());
+}
+
+// The game's window in tests and benchmarks: it says that a swap keeps its picture, and it does.
+TEST_F(Renderer, AWindowThatIsNeverShownKeepsItsPictureThroughASwap)
+{
+    ASSERT_EQ(window.BackBufferAge(), 1);
+    const auto letters = Stripes(40);
+    renderer.Draw(Scene(letters.get(), letters.get()), viewport);
+    const std::vector<std::uint8_t> drawn = Picture();
+    window.SwapBuffers();
+    EXPECT_EQ(drawn, Picture());
+}
+
+TEST_F(Renderer, ClearsTheBarsOfALetterboxEachTimeItShowsTheChanges)
+{
+    const auto letters = Stripes(40);
+    const auto panel = Stripes(200);
+    const DrawList before = Scene(letters.get(), panel.get());
     DrawList after = before;
-    after.vertices[5].position.x += 0.3f; // half way across a pixel's edge
-    after.vertices[16].colour.a = 100;    // the panel, partly seen through
-    after.vertices.erase(after.vertices.begin() + 8, after.vertices.begin() + 12);
-    after.calls[0].vertexCount -= 4;
-    after.calls[1].firstVertex -= 4;
+    after.vertices[16].colour.a = 100;
+    const Rect box{4, 8, 56, 80};
 
-    renderer.DrawChanges(before, wholeScreen, viewport);
-    const std::vector<std::uint8_t> old = Picture();
-    renderer.DrawChanges(after, ChangedArea(before, after), viewport);
+    renderer.DrawChanges(before, wholeScreen, {size, box, std::nullopt});
+    glClearColor(1, 0, 0, 1); // what a swap may leave behind
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer.DrawChanges(after, ChangedArea(before, after), {size, box, std::nullopt});
     const std::vector<std::uint8_t> changed = Picture();
-    renderer.Draw(after, viewport);
-    const std::vector<std::uint8_t> drawnAnew = Picture();
+    renderer.DrawChanges(after, wholeScreen, {size, box, std::nullopt});
+    EXPECT_EQ(changed, Picture());
 
-    EXPECT_NE(old, drawnAnew);
-    EXPECT_EQ(changed, drawnAnew);
+    int red = 0;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            if (!box.Contains({static_cast<float>(x), static_cast<float>(y)}))
+                red += changed[(static_cast<std::size_t>(y) * size.width + x) * 4] != 0 ? 1 : 0;
+    EXPECT_EQ(red, 0);
 }
 
 } // namespace

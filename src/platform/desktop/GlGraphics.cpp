@@ -4,8 +4,6 @@
 #include "platform/Png.h"
 #include "platform/desktop/ImageCodec.h"
 
-#include <SDL.h>
-
 namespace qorn {
 namespace {
 
@@ -56,8 +54,11 @@ void WindowGraphics::Present(const DrawList& list, const Rect& changed)
     lostPicture |= window.TakeLostPicture();
     if (window.IsMinimised() || (unshown.IsEmpty() && !lostPicture))
         return;
-    renderer.DrawChanges(list, unshown, Letterbox(window.ScreenSize(), window.surface.DrawableSize()));
-    SDL_GL_SwapWindow(window.surface.Handle());
+    const PixelSize drawable = window.surface.DrawableSize();
+    // A buffer that lost its picture holds nothing known.
+    const std::optional<int> age = lostPicture ? std::nullopt : window.surface.BackBufferAge();
+    renderer.DrawChanges(list, unshown, {drawable, Letterbox(window.ScreenSize(), drawable), age});
+    window.surface.SwapBuffers();
     unshown = {};
     lostPicture = false;
 }

@@ -5,6 +5,7 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qorn {
@@ -223,10 +224,35 @@ void GlRenderer::Draw(const DrawList& list, const Rect& viewport)
     DrawInside(list, viewport, viewport);
 }
 
-void GlRenderer::DrawChanges(const DrawList& list, const Rect& changed, const Rect& viewport)
+void GlRenderer::DrawChanges(const DrawList& list, const Rect& changed, const WindowBuffer& window)
 {
     glFinish();
-    const PixelSize size{Whole(viewport.width), Whole(viewport.height)};
+    const PixelSize size{Whole(window.viewport.width), Whole(window.viewport.height)};
+    if (!window.age || size != window.size) {
+        drawnSize = {};
+        DrawThroughCanvas(list, changed, window);
+        return;
+    }
+
+    canvas.reset();
+    const Rect whole = Rect::FromCorners({}, size.AsVec2());
+    if (size != drawnSize)
+        recentChanges.fill(whole);
+    std::shift_right(recentChanges.begin(), recentChanges.end(), 1);
+    recentChanges.front() = WholePixelsAround(changed, size);
+    drawnSize = size;
+
+    // The buffer holds the frame drawn that many frames ago, so it misses what has changed in each frame since.
+    Rect missed;
+    for (std::size_t frame = 0; frame < static_cast<std::size_t>(*window.age); ++frame)
+        missed = Cover(missed, frame < rememberedFrames ? recentChanges.at(frame) : whole);
+    if (!missed.IsEmpty())
+        DrawInside(list, whole, missed);
+}
+
+void GlRenderer::DrawThroughCanvas(const DrawList& list, const Rect& changed, const WindowBuffer& window)
+{
+    const PixelSize size{Whole(window.viewport.width), Whole(window.viewport.height)};
     const bool fresh = !canvas || canvas->size != size;
     if (fresh) {
         canvas.reset();
@@ -237,7 +263,7 @@ void GlRenderer::DrawChanges(const DrawList& list, const Rect& changed, const Re
     if (!canvas->IsComplete()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         canvas.reset();
-        Draw(list, viewport);
+        Draw(list, window.viewport);
         return;
     }
 
@@ -245,22 +271,15 @@ void GlRenderer::DrawChanges(const DrawList& list, const Rect& changed, const Re
     if (const Rect area = fresh ? whole : WholePixelsAround(changed, size); !area.IsEmpty())
         DrawInside(list, whole, area);
 
+    // Copied pixel for pixel; only a letterbox needs clearing.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (size != window.size)
+        Clear(Colours::black);
+    const int left = Whole(window.viewport.x);
+    const int bottom = Whole(window.viewport.y);
+    glBlitFramebuffer(0, 0, size.width, size.height, left, bottom, left + size.width, bottom + size.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Clear(Colours::black);
-    CopyCanvas(viewport);
-}
-
-// Pixel for pixel, as one quad through the same shaders.
-void GlRenderer::CopyCanvas(const Rect& viewport)
-{
-    // The canvas is bottom row first, unlike the pictures that the shaders expect.
-    static const std::vector<Vertex> quad{{{-1, -1}, {0, 1}}, {{-1, 1}, {0, 0}}, {{1, 1}, {1, 0}}, {{1, -1}, {1, 1}}};
-    glViewport(Whole(viewport.x), Whole(viewport.y), Whole(viewport.width), Whole(viewport.height));
-    glUseProgram(program);
-    glDisable(GL_BLEND);
-    UploadVertices(quad);
-    glBindTexture(GL_TEXTURE_2D, canvas->colours);
-    glDrawElements(GL_TRIANGLES, std::size(quadCorners), GL_UNSIGNED_INT, BufferOffset(0));
 }
 
 void GlRenderer::DrawInside(const DrawList& list, const Rect& viewport, const Rect& area)

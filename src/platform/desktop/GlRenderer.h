@@ -1,11 +1,13 @@
 // Draws a DrawList with the part of OpenGL 3.3 core that ES 3.0 has too. Colours are premultiplied on their way in,
 // so that filtering leaves no dark fringe. A renderer, and a texture once drawn, must go before their context does.
-// For the window it keeps the picture in a texture of its own, since a window's buffer after a swap holds nothing
-// that can be trusted: a frame in which only the clock moved then costs a few hundred pixels, not the whole screen.
+// A frame in which only the clock moved costs a few hundred pixels, not the whole screen: where the driver says what a
+// swap leaves in the window's buffer, only what has changed since is drawn there; elsewhere the picture is kept in a
+// texture of its own, which is copied to the window whole.
 #pragma once
 
 #include "platform/Graphics.h"
 
+#include <array>
 #include <future>
 
 namespace qorn {
@@ -39,9 +41,17 @@ public:
     // Into that rectangle of the bound framebuffer, in pixels; the rest is left black. All textures are GlTextures.
     void Draw(const DrawList& list, const Rect& viewport);
 
-    // The same, but through a copy of the picture that it keeps, in which it draws again only the part that
-    // `changed` names, in fractions of the screen. A new size draws it all.
-    void DrawChanges(const DrawList& list, const Rect& changed, const Rect& viewport);
+    // The window's framebuffer, which is bound: its size, the rectangle of it for the picture, and how many frames ago
+    // what it holds was drawn, where that is known.
+    struct WindowBuffer {
+        PixelSize size;
+        Rect viewport;
+        std::optional<int> age;
+    };
+
+    // The same, but drawing again only the part that `changed` names, in fractions of the screen, and what the
+    // window's buffer has missed. A new size draws it all.
+    void DrawChanges(const DrawList& list, const Rect& changed, const WindowBuffer& window);
 
     // Draws into a framebuffer of its own; nothing where OpenGL cannot make one of that size.
     std::optional<Image> Capture(const DrawList& list, PixelSize size);
@@ -63,7 +73,7 @@ private:
 
     // Draws only inside `area`, in pixels of a framebuffer of that size that is already bound.
     void DrawInside(const DrawList& list, const Rect& viewport, const Rect& area);
-    void CopyCanvas(const Rect& viewport);
+    void DrawThroughCanvas(const DrawList& list, const Rect& changed, const WindowBuffer& window);
     void UploadVertices(const std::vector<Vertex>& vertices);
 
     unsigned program = 0;
@@ -73,6 +83,11 @@ private:
     std::size_t indexedQuads = 0;
     GlTexture white;
     std::optional<Canvas> canvas;
+
+    // The pixels that changed in the frames drawn straight into the window, the last first.
+    static constexpr std::size_t rememberedFrames = 4;
+    std::array<Rect, rememberedFrames> recentChanges;
+    PixelSize drawnSize; // of the last frame drawn straight into the window, else none
 };
 
 // What a GlTexture takes, for a picture that is already decoded.

@@ -1,6 +1,7 @@
 #include "platform/desktop/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <stdexcept>
@@ -48,6 +49,59 @@ void StartVideo(GlWindow::Kind kind)
         FailWithoutOpenGl();
 }
 
+// The few EGL calls that tell what a swap leaves in a surface, found in the EGL library that SDL has loaded, if any.
+class Egl {
+public:
+    Egl()
+    {
+        if (void* library = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+            Find(library, "eglGetCurrentContext", getCurrentContext);
+            Find(library, "eglGetCurrentDisplay", getCurrentDisplay);
+            Find(library, "eglGetCurrentSurface", getCurrentSurface);
+            Find(library, "eglQuerySurface", querySurface);
+            Find(library, "eglQueryString", queryString);
+            dlclose(library); // SDL still holds it
+        }
+    }
+
+    std::optional<int> BackBufferAge() const
+    {
+        if (!getCurrentContext || !getCurrentDisplay || !getCurrentSurface || !querySurface || !queryString ||
+            !getCurrentContext())
+            return std::nullopt; // the context is not EGL's
+        void* const display = getCurrentDisplay();
+        void* const surface = getCurrentSurface(draw);
+        // Only a pixel buffer answers this, and a swap leaves a pixel buffer as it is.
+        int largest = -1;
+        if (querySurface(display, surface, largestPixelBuffer, &largest) && largest != -1)
+            return 1;
+        const char* const extensions = queryString(display, extensionsName);
+        int age = 0;
+        if (extensions && std::string_view(extensions).find("EGL_EXT_buffer_age") != std::string_view::npos &&
+            querySurface(display, surface, bufferAge, &age) && age > 0)
+            return age;
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int extensionsName = 0x3055;
+    static constexpr int largestPixelBuffer = 0x3058;
+    static constexpr int draw = 0x3059;
+    static constexpr int bufferAge = 0x313D;
+
+    template <typename Function>
+    static void Find(void* library, const char* name, Function*& function)
+    {
+        function = reinterpret_cast<Function*>(dlsym(library, name));
+    }
+
+    void* (*getCurrentContext)() = nullptr;
+    void* (*getCurrentDisplay)() = nullptr;
+    void* (*getCurrentSurface)(int) = nullptr;
+    unsigned (*querySurface)(void*, void*, int, int*) = nullptr;
+    const char* (*queryString)(void*, int) = nullptr;
+};
+
 PixelSize TallestSize()
 {
     SDL_Rect desktop{};
@@ -93,6 +147,17 @@ void GlWindow::SetIcon(Image icon) const
         SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(Handle(), surface);
     SDL_FreeSurface(surface);
+}
+
+void GlWindow::SwapBuffers() const
+{
+    SDL_GL_SwapWindow(window.get());
+}
+
+std::optional<int> GlWindow::BackBufferAge() const
+{
+    static const Egl egl;
+    return egl.BackBufferAge();
 }
 
 Rect Letterbox(PixelSize screen, PixelSize window)

@@ -22,6 +22,11 @@ public:
     PixelSize Size() const;
     PixelSize DrawableSize() const;
     void SetIcon(Image icon) const;
+    void SwapBuffers() const; // shows what has been drawn
+
+    // How many frames ago the picture now in the window's back buffer was drawn: 1 where a swap leaves it as it was,
+    // as in a buffer that is never shown; nothing where the driver cannot say. Asked before drawing a frame.
+    std::optional<int> BackBufferAge() const;
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
