@@ -55,9 +55,8 @@ void WindowGraphics::Present(const DrawList& list, const Rect& changed)
     if (window.IsMinimised() || (unshown.IsEmpty() && !lostPicture))
         return;
     const PixelSize drawable = window.surface.DrawableSize();
-    // A buffer that lost its picture holds nothing known.
-    const std::optional<int> age = lostPicture ? std::nullopt : window.surface.BackBufferAge();
-    renderer.DrawChanges(list, unshown, {drawable, Letterbox(window.ScreenSize(), drawable), age});
+    renderer.DrawChanges(list, lostPicture ? Rect{0, 0, 1, 1} : unshown,
+                         {drawable, Letterbox(window.ScreenSize(), drawable), window.surface.BackBufferAge()});
     window.surface.SwapBuffers();
     unshown = {};
     lostPicture = false;

@@ -271,15 +271,23 @@ void GlRenderer::DrawThroughCanvas(const DrawList& list, const Rect& changed, co
     if (const Rect area = fresh ? whole : WholePixelsAround(changed, size); !area.IsEmpty())
         DrawInside(list, whole, area);
 
-    // Copied pixel for pixel; only a letterbox needs clearing.
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (size != window.size)
-        Clear(Colours::black);
-    const int left = Whole(window.viewport.x);
-    const int bottom = Whole(window.viewport.y);
-    glBlitFramebuffer(0, 0, size.width, size.height, left, bottom, left + size.width, bottom + size.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (size != window.size)
+        Clear(Colours::black); // the bars of a letterbox
+    CopyCanvas(window.viewport);
+}
+
+// Pixel for pixel, as one quad through the same shaders, which a software driver has ready when a blit's are not.
+void GlRenderer::CopyCanvas(const Rect& viewport)
+{
+    // The canvas is bottom row first, unlike the pictures that the shaders expect.
+    static const std::vector<Vertex> quad{{{-1, -1}, {0, 1}}, {{-1, 1}, {0, 0}}, {{1, 1}, {1, 0}}, {{1, -1}, {1, 1}}};
+    glViewport(Whole(viewport.x), Whole(viewport.y), Whole(viewport.width), Whole(viewport.height));
+    glUseProgram(program);
+    glDisable(GL_BLEND);
+    UploadVertices(quad);
+    glBindTexture(GL_TEXTURE_2D, canvas->colours);
+    glDrawElements(GL_TRIANGLES, std::size(quadCorners), GL_UNSIGNED_INT, BufferOffset(0));
 }
 
 void GlRenderer::DrawInside(const DrawList& list, const Rect& viewport, const Rect& area)
