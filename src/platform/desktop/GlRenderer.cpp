@@ -226,15 +226,21 @@ void GlRenderer::Draw(const DrawList& list, const Rect& viewport)
 
 void GlRenderer::DrawChanges(const DrawList& list, const Rect& changed, const WindowBuffer& window)
 {
-    glFinish();
     const PixelSize size{Whole(window.viewport.width), Whole(window.viewport.height)};
-    if (!window.age || size != window.size) {
+    if (window.age && size == window.size) {
+        canvas.reset();
+        DrawMissed(list, changed, size, *window.age);
+    } else {
         drawnSize = {};
         DrawThroughCanvas(list, changed, window);
-        return;
     }
+    // Finished before it is shown: frames queued up behind one another would lag behind the finger, and a driver
+    // left to finish a frame in its swap shows it later.
+    glFinish();
+}
 
-    canvas.reset();
+void GlRenderer::DrawMissed(const DrawList& list, const Rect& changed, PixelSize size, int age)
+{
     const Rect whole = Rect::FromCorners({}, size.AsVec2());
     if (size != drawnSize)
         recentChanges.fill(whole);
@@ -244,7 +250,7 @@ void GlRenderer::DrawChanges(const DrawList& list, const Rect& changed, const Wi
 
     // The buffer holds the frame drawn that many frames ago, so it misses what has changed in each frame since.
     Rect missed;
-    for (std::size_t frame = 0; frame < static_cast<std::size_t>(*window.age); ++frame)
+    for (std::size_t frame = 0; frame < static_cast<std::size_t>(age); ++frame)
         missed = Cover(missed, frame < rememberedFrames ? recentChanges.at(frame) : whole);
     if (!missed.IsEmpty())
         DrawInside(list, whole, missed);
