@@ -1,5 +1,8 @@
+#include "platform/desktop/GlGraphics.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/GlWindow.h"
+#include "platform/desktop/SdlWindow.h"
+#include "platform/desktop/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +240,49 @@ TEST_F(Renderer, ClearsTheBarsOfALetterboxEachTimeItShowsTheChanges)
             if (!box.Contains({static_cast<float>(x), static_cast<float>(y)}))
                 red += changed[(static_cast<std::size_t>(y) * size.width + x) * 4] != 0 ? 1 : 0;
     EXPECT_EQ(red, 0);
+}
+
+// The game's own window, whatever way it draws: after a run of frames that each change a little, it shows what
+// drawing the last of them afresh would.
+TEST(WindowGraphics, ShowsAfterManyChangesWhatAFreshDrawingWould)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    constexpr PixelSize size{64, 96};
+    const SystemClock clock;
+    SdlWindow window(clock, size, false);
+    WindowGraphics graphics(window);
+    const auto stripes = [](std::uint8_t shade) {
+        Image image{{4, 4}, std::vector<std::uint8_t>(64, 255)};
+        for (std::size_t pixel = 0; pixel < 16; pixel += 2)
+            image.pixels[pixel * 4] = shade;
+        return std::make_shared<GlTexture>(image.size, ReadyPicture(Mipmaps::From(image, Mipmaps::mostLevels)),
+                                           TextureFilter::Linear);
+    };
+    const auto letters = stripes(40);
+    const auto panel = stripes(200);
+
+    DrawList shown = Scene(letters.get(), panel.get());
+    graphics.Present(shown, wholeScreen);
+    for (int frame = 0; frame < 60; ++frame) {
+        DrawList next = shown;
+        const auto step = static_cast<float>(frame % 7) / 50;
+        for (std::size_t corner = 0; corner < 4; ++corner)
+            next.vertices[frame % 4 * 4 + corner].position.y += frame % 2 == 0 ? step : -step;
+        next.vertices[16].colour.a = static_cast<std::uint8_t>(100 + frame * 2);
+        graphics.Present(next, ChangedArea(shown, next));
+        shown = next;
+    }
+
+    const auto picture = [size] {
+        std::vector<std::uint8_t> pixels(std::size_t{4} * size.width * size.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    const std::vector<std::uint8_t> inWindow = picture();
+    GlRenderer().Draw(shown, Rect::FromCorners({}, size.AsVec2()));
+    EXPECT_EQ(inWindow, picture());
 }
 
 } // namespace
