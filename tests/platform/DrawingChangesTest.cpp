@@ -92,6 +92,16 @@ TEST(ChangedArea, TakesInOnlyTheQuadsThatDiffer)
     ExpectNear(ChangedArea({}, before), {0, 0, 1, 1});
 }
 
+// A small striped picture, partly seen through, in the current context.
+std::shared_ptr<Texture> Stripes(std::uint8_t shade)
+{
+    Image image{{4, 4}, std::vector<std::uint8_t>(64, 255)};
+    for (std::size_t pixel = 0; pixel < 16; pixel += 2)
+        image.pixels[pixel * 4] = image.pixels[pixel * 4 + 3] = shade;
+    return std::make_shared<GlTexture>(image.size, ReadyPicture(Mipmaps::From(image, Mipmaps::mostLevels)),
+                                       TextureFilter::Linear);
+}
+
 // Through the window's picture, which a GlRenderer draws into.
 class Renderer : public ::testing::Test {
 protected:
@@ -102,15 +112,6 @@ protected:
         std::vector<std::uint8_t> pixels(std::size_t{4} * size.width * size.height);
         glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
-    }
-
-    std::shared_ptr<Texture> Stripes(std::uint8_t shade) const
-    {
-        Image image{{4, 4}, std::vector<std::uint8_t>(64, 255)};
-        for (std::size_t pixel = 0; pixel < 16; pixel += 2)
-            image.pixels[pixel * 4] = image.pixels[pixel * 4 + 3] = shade;
-        return std::make_shared<GlTexture>(image.size, ReadyPicture(Mipmaps::From(image, Mipmaps::mostLevels)),
-                                           TextureFilter::Linear);
     }
 
     const GlWindow window{GlWindow::Kind::OffScreen, size};
@@ -252,15 +253,8 @@ TEST(WindowGraphics, ShowsAfterManyChangesWhatAFreshDrawingWould)
     const SystemClock clock;
     SdlWindow window(clock, size, false);
     WindowGraphics graphics(window);
-    const auto stripes = [](std::uint8_t shade) {
-        Image image{{4, 4}, std::vector<std::uint8_t>(64, 255)};
-        for (std::size_t pixel = 0; pixel < 16; pixel += 2)
-            image.pixels[pixel * 4] = shade;
-        return std::make_shared<GlTexture>(image.size, ReadyPicture(Mipmaps::From(image, Mipmaps::mostLevels)),
-                                           TextureFilter::Linear);
-    };
-    const auto letters = stripes(40);
-    const auto panel = stripes(200);
+    const auto letters = Stripes(40);
+    const auto panel = Stripes(200);
 
     DrawList shown = Scene(letters.get(), panel.get());
     graphics.Present(shown, wholeScreen);

@@ -232,7 +232,7 @@ void GlRenderer::DrawChanges(const DrawList& list, const Rect& changed, const Wi
         DrawMissed(list, changed, size, *window.age);
     } else {
         drawnSize = {};
-        DrawThroughCanvas(list, changed, window);
+        DrawThroughCanvas(list, changed, size, window);
     }
     // Finished before it is shown: frames queued up behind one another would lag behind the finger, and a driver
     // left to finish a frame in its swap shows it later.
@@ -256,9 +256,9 @@ void GlRenderer::DrawMissed(const DrawList& list, const Rect& changed, PixelSize
         DrawInside(list, whole, missed);
 }
 
-void GlRenderer::DrawThroughCanvas(const DrawList& list, const Rect& changed, const WindowBuffer& window)
+void GlRenderer::DrawThroughCanvas(const DrawList& list, const Rect& changed, PixelSize size,
+                                   const WindowBuffer& window)
 {
-    const PixelSize size{Whole(window.viewport.width), Whole(window.viewport.height)};
     const bool fresh = !canvas || canvas->size != size;
     if (fresh) {
         canvas.reset();

@@ -74,7 +74,7 @@ private:
     // Draws only inside `area`, in pixels of a framebuffer of that size that is already bound.
     void DrawInside(const DrawList& list, const Rect& viewport, const Rect& area);
     void DrawMissed(const DrawList& list, const Rect& changed, PixelSize size, int age);
-    void DrawThroughCanvas(const DrawList& list, const Rect& changed, const WindowBuffer& window);
+    void DrawThroughCanvas(const DrawList& list, const Rect& changed, PixelSize size, const WindowBuffer& window);
     void CopyCanvas(const Rect& viewport);
     void UploadVertices(const std::vector<Vertex>& vertices);
 
