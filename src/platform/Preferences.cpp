@@ -62,6 +62,9 @@ void Preferences::Commit()
 {
     const bool flushNow = std::exchange(flushWanted, false);
     flushOwed |= flushNow;
+    // What was loaded or flushed is kept already, so a flush with nothing written since waits for nothing.
+    if (changedKeys.empty() && !unflushedWrites)
+        flushOwed = false;
     if (changedKeys.empty() && !flushOwed)
         return;
     if (failing && !flushNow && --framesUntilRetry > 0)
@@ -81,6 +84,7 @@ void Preferences::Commit()
         return;
     }
     changedKeys.clear();
+    unflushedWrites = !flushOwed;
     flushOwed = false;
     failing = false;
 }

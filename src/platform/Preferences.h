@@ -45,7 +45,7 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Asks that this frame's commit be durable.
+    // Asks that this frame's commit be durable, when anything has been written since the last that was.
     void Flush() { flushWanted = true; }
 
     // Ends the frame. A write that fails is logged once, and tried again about once a second and at each flush.
@@ -60,6 +60,7 @@ private:
     std::set<std::string, std::less<>> changedKeys;
     bool flushWanted = false;
     bool flushOwed = false;
+    bool unflushedWrites = false; // written since the last flush
     bool failing = false;
     int framesUntilRetry = 0;
 };

@@ -149,6 +149,28 @@ TEST_F(LifeCycle, PreferencesCommitByFrameAndOutlastAFailingDisk)
     EXPECT_EQ(storage.flushes, 1);
 }
 
+TEST_F(LifeCycle, AFlushWaitsOnlyWhenSomethingWasWrittenSinceTheLast)
+{
+    const auto flushesAfter = [this](auto&& change) {
+        const int flushes = storage.flushes;
+        change();
+        Step();
+        return storage.flushes - flushes;
+    };
+    EXPECT_EQ(flushesAfter([] { Prefs().Flush(); }), 0) << "what was loaded is on the disk";
+    EXPECT_EQ(flushesAfter([] { Prefs().SetInt("Coins", 5); }), 0);
+    EXPECT_EQ(flushesAfter([] { Prefs().Flush(); }), 1) << "the coins written a frame before";
+    EXPECT_EQ(flushesAfter([] { Prefs().Flush(); }), 0);
+    EXPECT_EQ(flushesAfter([] { Prefs().SetInt("Coins", 5); }), 0) << "unchanged";
+    EXPECT_EQ(flushesAfter([] { Prefs().Flush(); }), 0);
+    EXPECT_EQ(flushesAfter([] {
+                  Prefs().SetInt("Coins", 6);
+                  Prefs().Flush();
+              }),
+              1);
+    EXPECT_EQ(storage.stored, (PreferenceMap{{"Coins", 6}}));
+}
+
 TEST(Signals, HandlersMayComeAndGoWhileOneIsRaised)
 {
     Signal<int> signal;
