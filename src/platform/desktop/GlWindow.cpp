@@ -102,6 +102,13 @@ private:
     const char* (*queryString)(void*, int) = nullptr;
 };
 
+// Looked up while the window is made: later, a library that another thread is loading would hold up the lookup.
+const Egl& FoundEgl()
+{
+    static const Egl egl;
+    return egl;
+}
+
 PixelSize TallestSize()
 {
     SDL_Rect desktop{};
@@ -124,6 +131,7 @@ GlWindow::GlWindow(Kind kind, std::optional<PixelSize> size)
         context.reset(SDL_GL_CreateContext(window.get()));
     if (!context)
         FailWithoutOpenGl();
+    FoundEgl();
 }
 
 PixelSize GlWindow::Size() const
@@ -156,8 +164,7 @@ void GlWindow::SwapBuffers() const
 
 std::optional<int> GlWindow::BackBufferAge() const
 {
-    static const Egl egl;
-    return egl.BackBufferAge();
+    return FoundEgl().BackBufferAge();
 }
 
 Rect Letterbox(PixelSize screen, PixelSize window)
