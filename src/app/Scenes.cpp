@@ -93,6 +93,13 @@ void SpawnSound()
     Spawn<Music>("Music", LoadClips(musicNames));
 }
 
+// Opening the sound device loads libraries that would hold up the first screen, so it waits for that screen.
+void OpenSoundOnceShown()
+{
+    Example& game = Example::comp();
+    game.Listen(game.onSplashRemoved, [] { Host().audio.Open(); });
+}
+
 void SpawnScreens(App& app)
 {
     Spawn<Grid>("Grid");
@@ -153,6 +160,7 @@ void BuildMainScene(App& app, PuzzleTablesInAdvance& puzzles)
 
     // Its start-up needs all of those to have started. The outside services follow, since they use its hooks.
     Spawn<Example>("Example");
+    OpenSoundOnceShown();
     WireFreedMemory();
 
     WirePrivacy(app);

@@ -16,6 +16,10 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
+    // Readies the device. That can take a while, and the libraries that it loads slow all else down as they load, so
+    // the game asks once its first screen is up. Until the device is ready, effects are dropped.
+    virtual void Open() = 0;
+
     virtual void PlayEffect(const AudioClip& clip, float volume) = 0;
 
     // Plays the clip once from its start, in place of any music that is playing or paused.

@@ -12,6 +12,7 @@
 #include "shell/RateThisApp.h"
 #include "shell/Renderers.h"
 #include "shell/Sfx.h"
+#include "shell/boot/Splash.h"
 #include "standins/RatingStandIns.h"
 #include "support/AndroidUtils.h"
 #include "support/NativeMessageHandler.h"
@@ -73,6 +74,21 @@ protected:
 
     static constexpr int first = MainSet::firstSection;
 };
+
+using Sound = GameTest;
+
+TEST_F(Sound, TheDeviceIsOpenedOnceTheFirstScreenIsUp)
+{
+    EXPECT_TRUE(driver.WaitUntil(
+        [this] {
+            const bool shown = Example::instance() && !Splash::instance();
+            EXPECT_TRUE(shown || driver.audio.opens == 0) << "while the splash is up";
+            return shown;
+        },
+        5));
+    Run("wait 1");
+    EXPECT_EQ(driver.audio.opens, 1);
+}
 
 TEST_F(Shell, ANewPlayerGoesStraightIntoTheFirstSectionAndALaterOneToTheMap)
 {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qorn {
 namespace {
@@ -69,7 +70,7 @@ struct SdlAudio::Stream {
     Mix_Music* source = nullptr;
 };
 
-SdlAudio::SdlAudio() : opening(StartAside(OpenDevice)) {}
+SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio()
 {
@@ -87,6 +88,10 @@ SdlAudio::~SdlAudio()
 
 void SdlAudio::Update()
 {
+    if (std::exchange(openWanted, false) && !opening.valid() && !open) {
+        opening = StartAside(OpenDevice);
+        return;
+    }
     // Where no thread could be had, the device is opened here.
     if (!opening.valid() || opening.wait_for(std::chrono::seconds{0}) == std::future_status::timeout)
         return;

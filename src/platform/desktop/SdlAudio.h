@@ -16,12 +16,14 @@ namespace qorn {
 
 class SdlAudio : public Audio {
 public:
-    // After the window has opened: SDL's subsystems must not be started from two threads at once.
     SdlAudio();
     ~SdlAudio() override;
 
-    // Once a frame.
+    // Once a frame, after the window has opened: SDL's subsystems must not be started from two threads at once.
     void Update();
+
+    // The device is opened from the next frame, once the frame that asked has been shown.
+    void Open() override { openWanted = true; }
 
     void PlayEffect(const AudioClip& clip, float volume) override;
     void PlayMusic(const AudioClip& clip) override;
@@ -37,6 +39,7 @@ private:
     Mix_Chunk* Effect(const AudioClip& clip);
     void StartStream();
 
+    bool openWanted = false;
     std::future<std::optional<std::string>> opening; // why there is no sound, if there is none
     bool open = false;
     std::map<std::string, Mix_Chunk*> effects; // null for one that cannot be read

@@ -65,6 +65,7 @@ public:
 // Music, once started, plays until it is stopped.
 class SilentAudio : public Audio {
 public:
+    void Open() override { ++opens; }
     void PlayEffect(const AudioClip& clip, float volume) override;
     void PlayMusic(const AudioClip& clip) override;
     void StopMusic() override { music.clear(); }
@@ -74,6 +75,7 @@ public:
     bool IsMusicPlaying() const override { return !music.empty() && !musicPaused; }
 
     std::function<void(const AudioClip&, float volume)> onEffect;
+    int opens = 0;
     std::string music;
     float musicVolume = 1;
     bool musicPaused = false;
