@@ -12,27 +12,51 @@ std::filesystem::path ScheduleFile()
     return Host().dataFolder / "stand-in-notifications.json";
 }
 
+std::int64_t NowInMilliseconds()
+{
+    return Host().clock.Now().time_since_epoch().count();
+}
+
 } // namespace
 
 void StandInNotifications::Awake()
 {
     if (const auto text = Toolbox::FileHelper::LoadText(ScheduleFile()))
         schedule = Toolbox::JsonHelper::DeserializeJson<std::vector<Scheduled>>(*text).value_or(schedule);
-    StartTask(Watch());
+    Rewatch();
+}
+
+// From the next frame, so that a run of changes in one frame is written once.
+void StandInNotifications::Rewatch()
+{
+    watch.Stop();
+    watch = StartTask(Watch());
 }
 
 Task StandInNotifications::Watch()
 {
+    co_await NextFrame();
     for (;;) {
         AnnounceWhatIsDue();
         WriteIfChanged();
-        co_await RealSeconds(1);
+        co_await RealSeconds(SecondsUntilNextDue());
     }
+}
+
+// A look now and then finds what a change of the clock has brought due.
+double StandInNotifications::SecondsUntilNextDue() const
+{
+    constexpr double longestWait = 60;
+    const std::int64_t now = NowInMilliseconds();
+    double seconds = longestWait;
+    for (const Scheduled& each : schedule)
+        seconds = std::min(seconds, static_cast<double>(each.due - now) / 1000);
+    return std::max(seconds, 0.0);
 }
 
 void StandInNotifications::AnnounceWhatIsDue()
 {
-    const std::int64_t now = Host().clock.Now().time_since_epoch().count();
+    const std::int64_t now = NowInMilliseconds();
     for (Scheduled& each : schedule) {
         if (each.due > now)
             continue;
@@ -57,14 +81,18 @@ int StandInNotifications::Send(const AndroidNotification& notification, const st
     schedule.push_back(
         {notification.title, notification.text, notification.fireTime.time_since_epoch().count(), interval.count()});
     changed = true;
+    Rewatch();
     return ++lastId;
 }
 
 void StandInNotifications::CancelAllScheduled()
 {
     CheckAvailable();
-    changed |= !schedule.empty();
+    if (schedule.empty())
+        return;
+    changed = true;
     schedule.clear();
+    Rewatch();
 }
 
 // A line of the log cannot be tapped.

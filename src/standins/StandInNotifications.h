@@ -39,12 +39,15 @@ private:
     void Awake() override;
     void OnDestroy() override { WriteIfChanged(); }
 
+    void Rewatch();
     Task Watch();
+    double SecondsUntilNextDue() const;
     void AnnounceWhatIsDue();
     void WriteIfChanged();
     void CheckAvailable() const;
 
     std::vector<Scheduled> schedule;
+    TaskHandle watch;
     bool changed = false;
     int lastId = 0;
 };

@@ -50,6 +50,15 @@ TEST_F(MobileNotificationsTest, TheyFallDueAfterARestartAndRepeatUntilCleared)
     EXPECT_THAT(ShownWithin(48 * hour), IsEmpty());
 }
 
+TEST_F(MobileNotificationsTest, TheGameRestsUntilOneFallsDue)
+{
+    Start().ScheduleNotification({.title = "once", .delay = 1h});
+    Step(10);
+    ASSERT_TRUE(window.restingUntil);
+    EXPECT_GT(*window.restingUntil - clock.RealTime(), 30) << "looked at now and then, not every second";
+    EXPECT_THAT(ShownWithin(3600), ElementsAre("once"));
+}
+
 TEST_F(MobileNotificationsTest, AFailingDeviceGoesNoFurtherThanTheLog)
 {
     MobileNotifications& module = Start(false);
