@@ -49,8 +49,13 @@ const MixerLibrary& Mixer()
 // Why the game must be silent, or nothing once the device is open.
 std::optional<std::string> OpenDevice()
 try {
-    if (Mixer().Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0)
-        return fmt::format("there is no sound device ({})", Mix_GetError());
+    if (Mixer().Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
+        std::string reason = fmt::format("there is no sound device ({})", Mix_GetError());
+        // Silent for good, so SDL need not go on watching for devices to come and go.
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return reason;
+    }
     Mixer().Mix_AllocateChannels(effectChannels);
     return std::nullopt;
 } catch (const std::runtime_error& error) {
