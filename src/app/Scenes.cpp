@@ -147,10 +147,12 @@ void WireFreedMemory()
 
 void BuildMainScene(App& app, PuzzleTablesInAdvance& puzzles)
 {
-    Spawn<CanvasOverlay>("CanvasOverlay");
+    // Read once for both.
+    const std::shared_ptr<FontSheetAsset> font = FontSheetAsset::Load("Font");
+    Spawn<CanvasOverlay>("CanvasOverlay", font);
     Spawn<CustomInput>("CustomInput");
     Spawn<Touch_gestures>("Touch_gestures");
-    Spawn<Renderers>("Renderers", MainAtlas());
+    Spawn<Renderers>("Renderers", MainAtlas(), font);
     Spawn<PlayMode>("PlayMode");
     Spawn<TextDataCreator>("TextDataCreator").inAdvance = &puzzles;
     SpawnSound();

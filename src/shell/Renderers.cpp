@@ -18,13 +18,13 @@ constexpr float gridHalfHeight = 332;
 
 } // namespace
 
-Renderers::Renderers(std::shared_ptr<TextureAtlasAsset> mainAtlas)
+Renderers::Renderers(std::shared_ptr<TextureAtlasAsset> mainAtlas, std::shared_ptr<FontSheetAsset> gameFont)
     : Component(Stage::Never), mainCamera(NuiCamera::Create("referenceCamera", referenceHalfHeight)),
       referenceCamera(mainCamera.camera),
       gridCamera(NuiCamera::Create("gridCamera", gridHalfHeight, {0, gridBandBottom, 1, gridBandHeight})),
       atlas(std::move(mainAtlas)), gridAtlas(TextureAtlasAsset::Load("GridAtlas")),
       popupAtlas(TextureAtlasAsset::Load("PopupAtlas")), trophies(TextureAtlasAsset::Load("Trophies")),
-      font(FontSheetAsset::Load("Font")),
+      font(std::move(gameFont)),
       backgroundBlendRenderer(NuiControlRenderer::Create("backgroundBlend", DrawLayer::Background, mainCamera, atlas)),
       gridBlendRenderer(
           NuiControlRenderer::Create("gridBlend", DrawLayer::GridBars, gridCamera, gridAtlas, &referenceCamera)),

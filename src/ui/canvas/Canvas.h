@@ -85,7 +85,8 @@ private:
 // Shares the input out among the canvases, and holds what they paint with. It must be older than CustomInput.
 class CanvasOverlay : public Component, public Single<CanvasOverlay> {
 public:
-    CanvasOverlay();
+    CanvasOverlay(); // reads the game's font
+    explicit CanvasOverlay(std::shared_ptr<FontSheetAsset> gameFont);
 
     static bool IsModalShowing();
 

@@ -5,9 +5,11 @@
 
 namespace qorn {
 
-CanvasOverlay::CanvasOverlay()
+CanvasOverlay::CanvasOverlay() : CanvasOverlay(FontSheetAsset::Load("Font")) {}
+
+CanvasOverlay::CanvasOverlay(std::shared_ptr<FontSheetAsset> gameFont)
     : Component(Stage::TouchSnapshot), white(Engine::comp().resources.LoadExpectedTexture("White")),
-      roundedPanel(Engine::comp().resources.LoadExpectedTexture("RoundedPanel")), font(FontSheetAsset::Load("Font"))
+      roundedPanel(Engine::comp().resources.LoadExpectedTexture("RoundedPanel")), font(std::move(gameFont))
 {
 }
 
