@@ -147,7 +147,7 @@ void WireFreedMemory()
 
 void BuildMainScene(App& app, PuzzleTablesInAdvance& puzzles)
 {
-    // Read once for both.
+    // The overlay and the screens share one font.
     const std::shared_ptr<FontSheetAsset> font = FontSheetAsset::Load("Font");
     Spawn<CanvasOverlay>("CanvasOverlay", font);
     Spawn<CustomInput>("CustomInput");

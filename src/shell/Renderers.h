@@ -11,7 +11,7 @@ namespace qorn {
 
 class Renderers : public Component, public Single<Renderers> {
 public:
-    // The main atlas is shared with whatever has read it already.
+    // The main atlas and the font are shared with whatever has read them already.
     Renderers(std::shared_ptr<TextureAtlasAsset> mainAtlas, std::shared_ptr<FontSheetAsset> gameFont);
 
     // Over the whole screen; it draws every layer but the grid's.
