@@ -93,7 +93,7 @@ SdlAudio::~SdlAudio()
 
 void SdlAudio::Update()
 {
-    if (std::exchange(openWanted, false) && !opening.valid() && !open) {
+    if (openWanted && !std::exchange(openingStarted, true)) {
         opening = StartAside(OpenDevice);
         return;
     }

@@ -22,7 +22,7 @@ public:
     // Once a frame, after the window has opened: SDL's subsystems must not be started from two threads at once.
     void Update();
 
-    // The device is opened from the next frame, once the frame that asked has been shown.
+    // The device is opened from the next frame, once the frame that asked has been shown, and only ever once.
     void Open() override { openWanted = true; }
 
     void PlayEffect(const AudioClip& clip, float volume) override;
@@ -40,6 +40,7 @@ private:
     void StartStream();
 
     bool openWanted = false;
+    bool openingStarted = false;
     std::future<std::optional<std::string>> opening; // why there is no sound, if there is none
     bool open = false;
     std::map<std::string, Mix_Chunk*> effects; // null for one that cannot be read
