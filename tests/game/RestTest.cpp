@@ -114,6 +114,19 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              RunScript(player, "wait 1\npress kidsbutton\nwait 3\ndismiss\nwait 1");
          },
          20, 0.25},
+        {"a quick level",
+         [](Driver& player) {
+             RunScript(player,
+                       "wait 1\npress goMenuButton\nwait 3\npress goLevelSelectButtons\nwait 3\ndismiss\nwait 1\n"
+                       "expect mode \"quick\"\nexpect popup null");
+         },
+         20, 0.25},
+        {"the pause menu",
+         [](Driver& player) {
+             OnTheBoard(player);
+             RunScript(player, "press pauseButton\nwait 2\nexpect popup \"MAIN_GAME_PAUSE\"");
+         },
+         20, 0.25},
     };
     for (const auto& [what, prepare, seconds, mostRun] : cases) {
         SCOPED_TRACE(what);
