@@ -30,8 +30,11 @@ void Component::StopAllTasks()
 void Component::RefreshActive()
 {
     const bool nowActive = enabled && !destroyed && object && object->IsActiveInHierarchy();
-    if (std::exchange(active, nowActive) != nowActive)
-        Guard(object->name, [this] { active ? OnEnable() : OnDisable(); });
+    if (std::exchange(active, nowActive) == nowActive)
+        return;
+    if (active && !started)
+        Engine::comp().world.mayStart = true;
+    Guard(object->name, [this] { active ? OnEnable() : OnDisable(); });
 }
 
 } // namespace qorn

@@ -29,8 +29,11 @@ Component& World::Adopt(std::unique_ptr<Component> owned)
     return component;
 }
 
+// Most components that wait to start belong to pages not shown, so they are looked at only once one may start.
 void World::StartNewComponents()
 {
+    if (!std::exchange(mayStart, false))
+        return;
     for (std::size_t i = 0; i < unstarted.size(); ++i) {
         Component& component = *unstarted[i];
         if (component.active) {

@@ -58,6 +58,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<Component*> unstarted;
+    bool mayStart = false; // a component waiting to start has become active since the last look
     std::array<std::vector<Component*>, static_cast<std::size_t>(Stage::Never)> stages;
     bool destructionPending = false;
 };
