@@ -1,0 +1,52 @@
+#include "shell/frontend/BackdropCover.h"
+
+#include "board/Grid.h"
+#include "shell/Renderers.h"
+
+namespace qorn {
+namespace {
+
+// A bar's picture is opaque but for its rounded left end, no wider than the bar is tall, and a thin fringe along its
+// edges, where the next bar or the next row lies over it.
+constexpr float fringe = 4;
+
+Rect Extent(const NuiPicture& bar)
+{
+    return Rect::Around(bar.position(), bar.size() * bar.scale());
+}
+
+// Each row must reach past both sides of the view, each bar must lie over the one before it, and the rows, from the
+// top down, must overlap each other and reach past the top and bottom.
+bool BarsCover(const MenuScenery& scenery, const Rect& view)
+{
+    constexpr int perRow = MenuScenery::barsPerRow;
+    float coveredDownTo = view.Max().y;
+    for (int row = 0; row < MenuScenery::barRows; ++row) {
+        const auto bars = std::span(scenery.mainmenubackgroundbars).subspan(row * perRow, perRow);
+        std::optional<Rect> before;
+        for (const NuiPicture* bar : bars) {
+            const Rect extent = Extent(*bar);
+            if (bar->hidden() || bar->colour().a < 1 || bar->localRotation() != 0)
+                return false;
+            if (before ? extent.Min().x + extent.Size().y > before->Max().x - fringe
+                       : extent.Min().x + extent.Size().y > view.Min().x)
+                return false;
+            before = extent;
+        }
+        if (before->Max().x - fringe < view.Max().x || before->Max().y - fringe < coveredDownTo)
+            return false;
+        coveredDownTo = std::min(coveredDownTo, before->Min().y + fringe);
+    }
+    return coveredDownTo <= view.Min().y;
+}
+
+} // namespace
+
+void BackdropCover::Update()
+{
+    Grid& grid = Grid::comp();
+    if (grid.background && grid.mainmenubackgroundbars.back())
+        grid.background->SetHidden(BarsCover(grid, Renderers::comp().referenceCamera.View()));
+}
+
+} // namespace qorn
