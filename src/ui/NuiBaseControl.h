@@ -83,6 +83,9 @@ public:
     // The upright box round the quads that are showing, as of the last re-sync.
     std::optional<Rect> DrawnRect() const;
 
+    // The corners in the world of a quad of the control's size as it stands now, placed by its anchors.
+    Quad CalculatePositions() const;
+
 protected:
     explicit NuiBaseControl(Stage stage = Stage::Never) : NuiComponent(stage) {}
 
@@ -112,7 +115,6 @@ protected:
 
     // A rectangle of that size placed by the anchors, relative to the control's position.
     Rect AnchoredRect(Vec2 extent) const;
-    Quad CalculatePositions() const;
 
     // A re-sync shows its quads slot by slot, making those that are missing, and ends by hiding the rest.
     void CreateQuad();

@@ -12,7 +12,8 @@ constexpr float fringe = 4;
 
 Rect Extent(const NuiPicture& bar)
 {
-    return Rect::Around(bar.position(), bar.size() * bar.scale());
+    const Quad corners = bar.CalculatePositions();
+    return Rect::FromCorners(corners[0], corners[2]); // upright, as only an upright bar is counted
 }
 
 // Each row must reach past both sides of the view, each bar must lie over the one before it, and the rows, from the
@@ -25,9 +26,9 @@ bool BarsCover(const MenuScenery& scenery, const Rect& view)
         const auto bars = std::span(scenery.mainmenubackgroundbars).subspan(row * perRow, perRow);
         std::optional<Rect> before;
         for (const NuiPicture* bar : bars) {
-            const Rect extent = Extent(*bar);
             if (bar->hidden() || bar->colour().a < 1 || bar->localRotation() != 0)
                 return false;
+            const Rect extent = Extent(*bar);
             if (before ? extent.Min().x + extent.Size().y > before->Max().x - fringe
                        : extent.Min().x + extent.Size().y > view.Min().x)
                 return false;
