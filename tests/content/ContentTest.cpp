@@ -3,6 +3,8 @@
 #include "harness/Tables.h"
 #include "puzzle/PuzzleParser.h"
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 namespace qorn::content {
@@ -104,17 +106,41 @@ TEST(Validator, FindsABlockedWordAcrossABorderButNotInsideAListedWord)
     ExpectFaults(faults, {"reads at 11,0,8,0"});
 }
 
-// Each row holds a word that only the wider list blocks, reversed or in another spelling.
+// The bottom row holds a word of the shipped list, forwards or reversed: ours, or one of the public lists', where a
+// phrase stands as the run of letters that a grid spells.
 TEST(Validator, RefusesAGridThatHidesAWordOfTheShippedList)
 {
-    for (const auto& [row, place] : {std::pair{"AMENE", "4,4,0,4"}, {"FECAL", "0,4,4,4"}, {"QCSAM", "1,4,4,4"}}) {
+    for (const auto& [row, place] : {std::pair{"AMENEQQ", "4,6,0,6"},
+                                     {"FECALQQ", "0,6,4,6"},
+                                     {"QCSAMQQ", "1,6,4,6"},
+                                     {"PTHCQQQ", "0,6,3,6"},
+                                     {"QORUGQQ", "4,6,1,6"},
+                                     {"BALLGAG", "0,6,6,6"},
+                                     {"QNATASQ", "5,6,1,6"}}) {
         QuickPuzzles quick;
-        quick.Add({"Farm", {{"COW", {{0, 0}, {2, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 5,
-                  std::string("COWQQHENQQQQQQQQQQQQ") + row);
+        quick.Add({"Farm", {{"COW", {{0, 0}, {2, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 7,
+                  "COWQQQQ"
+                  "HENQQQQ" +
+                      std::string(4 * 7, 'Q') + row);
         EXPECT_THAT(Validate(quick, ShippedStandards()),
                     testing::ElementsAre(HasSubstr(std::string("blocked word reads at ") + place)))
             << row;
     }
+}
+
+// Drink and the like are blocked in a kids puzzle only, and read within one puzzle, not across into the next.
+TEST(Validator, HoldsEachKidsPuzzleToTheChildrensList)
+{
+    KidsPuzzles puzzles = ParseKidsPuzzles(ShippedTable(KidsSet::table)).table.value();
+    const Faults shipped = Validate(puzzles, ShippedStandards());
+    ASSERT_THAT(shipped, IsEmpty());
+
+    constexpr int row = KidsSet::sectionSide - 1;
+    puzzles.letters.replace(row * KidsSet::side, 4, "REEB");
+    puzzles.letters.replace(row * KidsSet::side + KidsSet::sectionSide - 2, 4, "WINE");
+    const Faults faults = Validate(puzzles, ShippedStandards());
+    EXPECT_THAT(faults, Contains(HasSubstr("blocked word")).Times(1));
+    ExpectFaults(faults, {fmt::format("{}: a blocked word reads at 3,{},0,{}", puzzles.sections[0].name, row, row)});
 }
 
 // Three words in common are allowed; a fourth makes a level feel like a replay of the other.
@@ -126,9 +152,9 @@ TEST(Validator, RefusesQuickLevelsThatShareFourWords)
     yard.back() = {"DUCK", {{0, 3}, {3, 3}}};
 
     QuickPuzzles quick;
-    quick.Add({"Farm", farm}, 4, "COWXPIGXHENXGOAT");
-    quick.Add({"Yard", yard}, 4, "COWXPIGXHENXDUCK");
-    quick.Add({"Barnyard", farm}, 4, "COWXPIGXHENXGOAT");
+    quick.Add({"Farm", farm}, 4, "COWQPIGQHENQGOAT");
+    quick.Add({"Yard", yard}, 4, "COWQPIGQHENQDUCK");
+    quick.Add({"Barnyard", farm}, 4, "COWQPIGQHENQGOAT");
     EXPECT_THAT(Validate(quick, ShippedStandards()),
                 testing::ElementsAre(HasSubstr("Farm and Barnyard share 4 words")));
 }
@@ -149,9 +175,9 @@ TEST(Validator, FindsFaultsInKidsAndQuickPuzzles)
     QuickPuzzles quick;
     quick.Add({"Farm", {{"GOAT", {{0, 0}, {3, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 4,
               "GOAT"
-              "HENX"
-              "XNEH"
-              "XXXX");
+              "HENQ"
+              "QNEH"
+              "QQQQ");
     EXPECT_THAT(Validate(quick, ShippedStandards()),
                 testing::ElementsAre(HasSubstr("HEN stands twice"), HasSubstr("not shortest first")));
 }

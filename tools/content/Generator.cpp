@@ -112,6 +112,9 @@ std::vector<GeneratedFile> Generate(const std::filesystem::path& project)
 {
     const Sources sources = ReadSources(project / "content");
     const WordFinder blocked(sources.blockedWords);
+    std::vector<std::string> kidsBlockedWords = sources.blockedWords;
+    std::ranges::copy(sources.kidsBlockedWords, std::back_inserter(kidsBlockedWords));
+    const WordFinder kidsBlocked(kidsBlockedWords);
     Dice dice(mainSeed);
     const std::vector<const Theme*> mainThemes = ArrangeThemes(sources.mainThemes, dice);
     const MainPuzzle mainPuzzle = GenerateMainPuzzle(sources, mainThemes, blocked, dice);
@@ -119,7 +122,7 @@ std::vector<GeneratedFile> Generate(const std::filesystem::path& project)
     return {
         {TablePath(MainSet::table), WriteTable(mainPuzzle)},
         {quests, RenumberQuestWords(ReadRequiredFile(project / quests), mainPuzzle)},
-        {TablePath(KidsSet::table), WriteTable(GenerateKidsPuzzles(sources.kidsThemes, blocked))},
+        {TablePath(KidsSet::table), WriteTable(GenerateKidsPuzzles(sources.kidsThemes, kidsBlocked))},
         {TablePath(QuickSet::table), WriteTable(GenerateQuickPuzzles(sources.quickThemes, blocked))},
         {"content/sections.txt", ListIllustrations(mainThemes, sources.kidsThemes)},
     };

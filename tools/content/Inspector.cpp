@@ -42,9 +42,10 @@ void Inspector::CheckWordsStandOnce(const PuzzleData& puzzle, const GridView& vi
     }
 }
 
-void Inspector::CheckNothingBlocked(std::string_view gridName, const GridView& grid, std::span<const Placement> listed)
+void Inspector::CheckNothingBlocked(std::string_view gridName, const GridView& grid, std::span<const Placement> listed,
+                                    const WordFinder& blocked)
 {
-    for (const Reading& reading : standards.blocked.FindAll(grid)) {
+    for (const Reading& reading : blocked.FindAll(grid)) {
         const auto& [start, end] = reading.place;
         Require(std::ranges::any_of(listed, [&](const Placement& word) { return LiesInside(reading.place, word); }),
                 "{}: a blocked word reads at {},{},{},{}", gridName, start.x, start.y, end.x, end.y);

@@ -33,7 +33,8 @@ public:
     void CheckWordsStandOnce(const PuzzleData& puzzle, const GridView& view);
 
     // `listed` holds the place of every word in the grid.
-    void CheckNothingBlocked(std::string_view gridName, const GridView& grid, std::span<const Placement> listed);
+    void CheckNothingBlocked(std::string_view gridName, const GridView& grid, std::span<const Placement> listed,
+                             const WordFinder& blocked);
 
     // A kids puzzle or a quick level.
     void CheckSmallPuzzle(const PuzzleData& puzzle, const GridView& view, Masking masking);

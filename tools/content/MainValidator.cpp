@@ -186,7 +186,7 @@ Faults Validate(const MainPuzzle& puzzle, const Standards& standards)
     CheckVariety(inspector, puzzle, places);
     CheckHiddenWords(inspector, puzzle.secretWords, places);
     CheckHiddenWords(inspector, puzzle.names, places);
-    inspector.CheckNothingBlocked("the grid", {puzzle.letters, shape.Side()}, places);
+    inspector.CheckNothingBlocked("the grid", {puzzle.letters, shape.Side()}, places, standards.blocked);
     return inspector.faults();
 }
 

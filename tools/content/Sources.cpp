@@ -135,9 +135,9 @@ std::vector<T> Exactly(int count, std::vector<T> (&read)(const fs::path&), const
 
 } // namespace
 
-std::vector<std::string> ReadBlockedWords(const fs::path& contentFolder)
+std::vector<std::string> ReadBlockedWords(const fs::path& file)
 {
-    std::vector<std::string> words = ReadWords(contentFolder / "blocked-words.txt");
+    std::vector<std::string> words = ReadWords(file);
     for (std::string& word : words)
         for (char& letter : word)
             letter = static_cast<char>('A' + (letter - 'A' + 13) % 26);
@@ -153,7 +153,8 @@ Sources ReadSources(const fs::path& contentFolder)
         .names = Exactly(MainSet::names, ReadWords, contentFolder / "names.txt"),
         .secretMessage = Exactly(MainSet::secretWords, ReadWords, contentFolder / "secret-message.txt"),
         .trophies = Exactly(MainSet::trophies, ReadTrophies, contentFolder / "trophies.txt"),
-        .blockedWords = ReadBlockedWords(contentFolder),
+        .blockedWords = ReadBlockedWords(contentFolder / blockedWordsFile),
+        .kidsBlockedWords = ReadBlockedWords(contentFolder / kidsBlockedWordsFile),
     };
 }
 

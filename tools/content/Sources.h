@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorn::content {
@@ -37,10 +38,14 @@ struct Sources {
     std::vector<std::string> secretMessage;
     std::vector<TrophySource> trophies;
     std::vector<std::string> blockedWords;
+    std::vector<std::string> kidsBlockedWords; // besides the others, within each children's puzzle
 };
 
 // These throw std::runtime_error, naming the file at fault.
 Sources ReadSources(const std::filesystem::path& contentFolder);
-std::vector<std::string> ReadBlockedWords(const std::filesystem::path& contentFolder);
+// Of the two lists: what no grid may show, and what no children's puzzle may show besides.
+inline constexpr std::string_view blockedWordsFile = "blocked-words.txt";
+inline constexpr std::string_view kidsBlockedWordsFile = "blocked-kids-words.txt";
+std::vector<std::string> ReadBlockedWords(const std::filesystem::path& file);
 
 } // namespace qorn::content

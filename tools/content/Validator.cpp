@@ -59,7 +59,8 @@ void CheckKidsVariety(Inspector& inspector, std::span<const PuzzleData> puzzles)
 Standards ReadStandards(const std::filesystem::path& project, const std::filesystem::path& fontFile)
 {
     return {.measure = ReadFont(fontFile),
-            .blocked = WordFinder(ReadBlockedWords(project / "content")),
+            .blocked = WordFinder(ReadBlockedWords(project / "content" / blockedWordsFile)),
+            .kidsBlocked = WordFinder(ReadBlockedWords(project / "content" / kidsBlockedWordsFile)),
             .maxTokenCost = std::min(ReadRegenerationCap(project / TablePath("config")),
                                      ReadRegenerationCap(project / TablePath("config_B")))};
 }
@@ -82,13 +83,13 @@ Faults Validate(const KidsPuzzles& puzzles, const Standards& standards)
 {
     Inspector inspector(standards);
     inspector.CheckNames(puzzles.sections);
-    inspector.CheckNothingBlocked("the grid", {puzzles.letters, KidsSet::side},
-                                  PlacesOfWords(puzzles.sections, KidsSet::shape));
+    const std::vector<Placement> listed = PlacesOfWords(puzzles.sections, KidsSet::shape);
+    inspector.CheckNothingBlocked("the grid", {puzzles.letters, KidsSet::side}, listed, standards.blocked);
     for (int i = 0; i < KidsSet::sections; ++i) {
         const PuzzleData& puzzle = puzzles.sections[i];
-        inspector.CheckSmallPuzzle(puzzle,
-                                   {puzzles.letters, KidsSet::side, KidsSet::shape.Origin(i), KidsSet::sectionSide},
-                                   Masking::MysteryLetters);
+        const GridView view{puzzles.letters, KidsSet::side, KidsSet::shape.Origin(i), KidsSet::sectionSide};
+        inspector.CheckSmallPuzzle(puzzle, view, Masking::MysteryLetters);
+        inspector.CheckNothingBlocked(puzzle.name, view, listed, standards.kidsBlocked);
         inspector.Require(std::ssize(puzzle.words) == kidsWordsPerPuzzle, "{}: it needs {} words", puzzle.name,
                           kidsWordsPerPuzzle);
         for (const PuzzleWord& word : puzzle.words)
@@ -107,7 +108,7 @@ Faults Validate(const QuickPuzzles& puzzles, const Standards& standards)
         const PuzzleData& level = puzzles.levels[i];
         const GridView grid{puzzles.LettersOf(i), puzzles.sides[i]};
         inspector.CheckSmallPuzzle(level, grid, Masking::Asterisks);
-        inspector.CheckNothingBlocked(level.name, grid, PlacesOfWords({&level, 1}, {grid.side, 1}));
+        inspector.CheckNothingBlocked(level.name, grid, PlacesOfWords({&level, 1}, {grid.side, 1}), standards.blocked);
 
         // Hints are kept by a word's place in the table and shown by its place in the list, so the two must agree.
         inspector.Require(

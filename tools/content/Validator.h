@@ -12,7 +12,8 @@ namespace qorn::content {
 struct Standards {
     TextMeasure measure;
     WordFinder blocked;
-    int maxTokenCost = 0; // the tokens that come back by themselves, so that the game can be finished without buying
+    WordFinder kidsBlocked; // read within each kids puzzle, besides `blocked`
+    int maxTokenCost = 0;   // the tokens that come back by themselves, so that the game can be finished without buying
 };
 
 // Throws std::runtime_error when a file cannot be read.
