@@ -61,6 +61,7 @@ TEST(Validator, FindsFaultsInTheMainPuzzlesLists)
     puzzle.sections[0] = {"Wide", Repeated("WHEELBARROW", 14)};
     puzzle.sections[3] = {"Puzzling", Repeated("HiDDEN", 5)};
     puzzle.sections[6] = {"Crowded", Repeated("ANT", 21)};
+    puzzle.sections[7] = {"Giant Ants", Repeated("ANT", 1)};
     for (const int section : {40, 41, 59, 60})
         puzzle.sections[section].words = Repeated("BAR", 16);
 
@@ -72,7 +73,8 @@ TEST(Validator, FindsFaultsInTheMainPuzzlesLists)
     ExpectFaults(Validate(puzzle, ShippedStandards()),
                  {"Wide: labels overlap", "Wide: the preview takes more", "WHEELBARROW is used more than 3",
                   "near Puzzling: too many mystery", "near Crowded: too many words", "too many bars",
-                  "STRESSED and DESSERTS clash", "too many names", "ADA and ADA clash"});
+                  "STRESSED and DESSERTS clash", "too many names", "ADA and ADA clash",
+                  "Giant Ants: the name gives ANT"});
 }
 
 TEST(Validator, FindsFaultsInWhatLessonsAndPrizesRelyOn)
@@ -143,6 +145,22 @@ TEST(Validator, HoldsEachKidsPuzzleToTheChildrensList)
     ExpectFaults(faults, {fmt::format("{}: a blocked word reads at 3,{},0,{}", puzzles.sections[0].name, row, row)});
 }
 
+TEST(Rules, ANameGivesAWayAWordOfItsOwnOrItsPluralOrWhatLiesInsideOne)
+{
+    for (const auto& [name, letters, gives] : {std::tuple{"Football", "BALL", true},
+                                               {"Baseball", "BASEBALL", true},
+                                               {"Horse Riding", "HORSES", true},
+                                               {"Horses", "HORSE", true},
+                                               {"Berries", "BERRY", true},
+                                               {"Getting Dressed", "DRESS", true},
+                                               {"At the Seaside", "SEA", true},
+                                               {"A Witch's Kitchen", "WITCHES", true},
+                                               {"Sea Creatures", "SEAL", false},
+                                               {"Farm Animals", "FARMER", false},
+                                               {"Pets", "CAT", false}})
+        EXPECT_EQ(GivesAway(name, letters), gives) << name << ' ' << letters;
+}
+
 // Three words in common are allowed; a fourth makes a level feel like a replay of the other.
 TEST(Validator, RefusesQuickLevelsThatShareFourWords)
 {
@@ -166,20 +184,23 @@ TEST(Validator, FindsFaultsInKidsAndQuickPuzzles)
     kids.sections[1].name = "pets";
     kids.sections[2].name = "Pets 2";
     kids.sections[3].name = "Rather Too Long a Name";
+    kids.sections[9].name = "Big " + kids.sections[9].words[0].letters + "S";
     for (const int puzzle : {5, 6, 7, 8})
         kids.sections[puzzle].words = kids.sections[4].words;
     ExpectFaults(Validate(kids, ShippedStandards()),
                  {"needs 10 words", "runs backwards", "has mystery letters", "ZEBRA is kept", "name stands twice",
-                  "numbered repeat", "too long", "used more than 4 times", "share 10 words"});
+                  "numbered repeat", "too long", "used more than 4 times", "share 10 words",
+                  "the name gives " + kids.sections[9].words[0].text + " away"});
 
     QuickPuzzles quick;
-    quick.Add({"Farm", {{"GOAT", {{0, 0}, {3, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 4,
+    quick.Add({"Goat Farm", {{"GOAT", {{0, 0}, {3, 0}}}, {"HEN", {{0, 1}, {2, 1}}}}}, 4,
               "GOAT"
               "HENQ"
               "QNEH"
               "QQQQ");
     EXPECT_THAT(Validate(quick, ShippedStandards()),
-                testing::ElementsAre(HasSubstr("HEN stands twice"), HasSubstr("not shortest first")));
+                testing::ElementsAre(HasSubstr("HEN stands twice"), HasSubstr("gives GOAT away"),
+                                     HasSubstr("not shortest first")));
 }
 
 } // namespace

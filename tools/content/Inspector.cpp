@@ -52,9 +52,16 @@ void Inspector::CheckNothingBlocked(std::string_view gridName, const GridView& g
     }
 }
 
+void Inspector::CheckTitle(const PuzzleData& puzzle)
+{
+    for (const PuzzleWord& word : puzzle.words)
+        Require(!GivesAway(puzzle.name, word.letters), "{}: the name gives {} away", puzzle.name, word.text);
+}
+
 void Inspector::CheckSmallPuzzle(const PuzzleData& puzzle, const GridView& view, Masking masking)
 {
     CheckFit(puzzle.name, puzzle.words, masking);
+    CheckTitle(puzzle);
     CheckWordsStandOnce(puzzle, view);
     CheckNoClashes(puzzle.words);
     for (const PuzzleWord& word : puzzle.words) {

@@ -36,6 +36,8 @@ public:
     void CheckNothingBlocked(std::string_view gridName, const GridView& grid, std::span<const Placement> listed,
                              const WordFinder& blocked);
 
+    void CheckTitle(const PuzzleData& puzzle);
+
     // A kids puzzle or a quick level.
     void CheckSmallPuzzle(const PuzzleData& puzzle, const GridView& view, Masking masking);
 

@@ -81,6 +81,7 @@ void CheckSection(Inspector& inspector, const MainPuzzle& puzzle, int index)
     const PuzzleData& section = puzzle.sections[index];
     inspector.CheckFit(section.name, WordsAt(puzzle, shape.Origin(index)), Masking::MysteryLetters);
     inspector.CheckFit(section.name, section.words, Masking::MysteryLetters); // a time trial lists no secret word
+    inspector.CheckTitle(section);
     inspector.CheckWordsStandOnce(section, {puzzle.letters, shape.Side(), shape.Origin(index), shape.sectionSide});
 
     const int maxTokenCost = inspector.standards.maxTokenCost;

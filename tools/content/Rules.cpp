@@ -3,6 +3,7 @@
 #include "puzzle/WordLayout.h"
 #include "puzzle/WordListing.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace qorn::content {
@@ -32,7 +33,35 @@ EntryWidth Widths(const std::vector<Label>& labels)
     return [&labels](int index, float scale) { return labels[index].textWidth * scale; };
 }
 
+// In capitals. Anything but a letter parts two words, so "Witch's" gives WITCH and S.
+std::vector<std::string> NameWords(std::string_view name)
+{
+    std::vector<std::string> words(1);
+    for (const char c : name) {
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            words.back() += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    return words;
+}
+
+bool IsPluralOf(std::string_view plural, std::string_view word)
+{
+    if (plural.ends_with("IES") && word.ends_with('Y'))
+        return plural.substr(0, plural.size() - 3) == word.substr(0, word.size() - 1);
+    const std::string_view ending = plural.starts_with(word) ? plural.substr(word.size()) : "";
+    return ending == "S" || ending == "ES";
+}
+
 } // namespace
+
+bool GivesAway(std::string_view name, std::string_view letters)
+{
+    return std::ranges::any_of(NameWords(name), [&](std::string_view word) {
+        return word.find(letters) != std::string_view::npos || IsPluralOf(letters, word) || IsPluralOf(word, letters);
+    });
+}
 
 bool SuitsFirstLesson(const PuzzleWord& word)
 {

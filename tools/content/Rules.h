@@ -47,6 +47,10 @@ bool ReadsForwards(const PuzzleWord& word);
 // A drag is matched as it goes, forwards and backwards, so on its way along one of these words it would find the other.
 bool Clash(std::string_view a, std::string_view b);
 
+// Whether a puzzle's name tells one of its words: the word is a word of the name, a plural or singular of one, or lies
+// inside one (Football and BALL, Horse Riding and HORSES, Berries and BERRY). `letters` are as a table holds them.
+bool GivesAway(std::string_view name, std::string_view letters);
+
 // How many words of one list stand in the other too.
 int SharedWords(std::span<const PuzzleWord> a, std::span<const PuzzleWord> b);
 
