@@ -150,6 +150,34 @@ TEST_F(MenuPagesTest, TheRecordBreakersRunFromTheFirstNameToTheLast)
     EXPECT_THAT(Texts(), Contains(EndsWith(TextDataCreator::comp().getNameWord(749))));
 }
 
+TEST_F(MenuPagesTest, TheWheelTurnsThePagesOfAPagedList)
+{
+    const Vec2 middle = driver.window.size.AsVec2() / 2;
+    const auto turn = [&](float notches) {
+        driver.Wheel(middle, notches);
+        driver.Step(2);
+    };
+    const auto onPage = [&](int page, int of) {
+        return Contains(fmt::format("{} {}/{}", Message("pageMess"), page, of));
+    };
+
+    for (const auto& [kind, pages] : {std::pair{SETTINGS_RECORD_BREAKERS, 15}, std::pair{PROFILE_ACHIEVEMENTS, 2}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Visit(kind);
+        turn(1);
+        EXPECT_THAT(Texts(), onPage(1, pages)) << "there is none before the first";
+        turn(-0.5f);
+        EXPECT_THAT(Texts(), onPage(1, pages)) << "half a notch is not yet a page";
+        turn(-0.5f);
+        EXPECT_THAT(Texts(), onPage(2, pages));
+        for (int page = 2; page <= pages; ++page)
+            turn(-1);
+        EXPECT_THAT(Texts(), onPage(pages, pages)) << "and none after the last";
+        turn(1);
+        EXPECT_THAT(Texts(), onPage(pages - 1, pages));
+    }
+}
+
 TEST_F(MenuPagesTest, AWonAchievementIsReportedAndLeadsToTheList)
 {
     // It comes after a group of words, so its row is not its place among the ten.
