@@ -49,6 +49,25 @@ TEST_F(MenuPagesTest, ThePauseMenuLeadsWhereTheEditionAndModeSay)
     }
 }
 
+// Kids puzzles and quick levels have no daily rewards, and their menu leaves no gap for them.
+TEST_F(MenuPagesTest, ThePauseMenuRowsAreEvenlySpacedInEveryMode)
+{
+    for (const PuzzleSet set : {PuzzleSet::Main, PuzzleSet::Kids, PuzzleSet::Quick}) {
+        SCOPED_TRACE(static_cast<int>(set));
+        const PlayMode::Scoped mode(set);
+        Visit(MAIN_GAME_PAUSE);
+        std::vector<float> rows;
+        for (const PressableControl& control : PressableControls())
+            if (control.id == "popupbutton" && std::ranges::find(rows, control.pixel.y) == rows.end())
+                rows.push_back(control.pixel.y);
+        std::ranges::sort(rows);
+        ASSERT_GE(rows.size(), 4U);
+        for (std::size_t row = 2; row < rows.size(); ++row)
+            EXPECT_NEAR(rows[row] - rows[row - 1], rows[1] - rows[0], 1) << "row " << row;
+        ASSERT_TRUE(LeaveAll());
+    }
+}
+
 TEST_F(MenuPagesTest, DecliningTheMainMenuLeavesTheBackKeyAndTheClockAsTheyWere)
 {
     Visit(MAIN_GAME_PAUSE);
