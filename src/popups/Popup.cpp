@@ -265,6 +265,7 @@ void Popup::WaitForInput()
     if (controls->helpExclamation->hidden() == IsHelpUnread())
         Wake().After(helpPollInterval - helpPollDelay);
 
+    TurnPagesByWheel();
     if (drawnPage)
         drawnPage->Wait();
 }

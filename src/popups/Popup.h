@@ -156,6 +156,7 @@ private:
     void StartPopup();
     void DrawTopPage();
     void WaitForInput();
+    void TurnPagesByWheel();
     void FinishDismissal();
     void LeavePage();
     void ShowUnreadMark();
@@ -165,6 +166,7 @@ private:
     BoundedList<popupid, 20> pageStack;
     float popupDelayTimer = 0;
     float helpPollDelay = 0;
+    float wheelTurned = 0; // notches towards the next page turn, for a wheel that turns by fractions
     bool offersHelp = false;
 
     std::unique_ptr<PopupControls> controls;

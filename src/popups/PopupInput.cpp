@@ -9,6 +9,7 @@
 #include "shell/Sfx.h"
 #include "shell/hud/Info.h"
 #include "support/ConfigHandler.h"
+#include "ui/CustomInput.h"
 
 namespace qorn {
 namespace {
@@ -126,6 +127,29 @@ void Popup::PressButton(int button)
     else
         page->Press(button);
     Sfx::Play(page->pressSound);
+}
+
+// A paged list turns as a desktop list scrolls: the wheel towards the player brings the next page.
+void Popup::TurnPagesByWheel()
+{
+    const std::optional<CustomWheel> wheel = CustomInput::wheel();
+    PopupPage* page = ListeningPage();
+    if (!wheel || !page)
+        return;
+    const int step = wheel->notches < 0 ? 1 : -1;
+    const NuiButton* arrow = (step > 0 ? controls->nextPage : controls->previousPage).control;
+    if (arrow->hidden() || arrow->disabled()) {
+        wheelTurned = 0;
+        return;
+    }
+    CustomInput::TakeWheel();
+    if (wheelTurned * wheel->notches < 0)
+        wheelTurned = 0;
+    wheelTurned += wheel->notches;
+    if (std::abs(wheelTurned) < 1)
+        return;
+    wheelTurned = 0;
+    page->TurnPage(step);
 }
 
 void Popup::PressBackKey()

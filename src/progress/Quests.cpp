@@ -202,7 +202,8 @@ std::string Quests::Describe(int row, bool asComplete) const
     switch (quest.type) {
     case INVALIDTYPE: return title;
     case FINDTHEWORDXXX: return title + TextDataCreator::comp().getWordInWholePuzzle(quest.M1);
-    case COMPLETEXXXPUZZLE: return title + TextDataCreator::comp().getName(quest.M1);
+    case COMPLETEXXXPUZZLE:
+        return title + TextDataCreator::comp().getName(quest.M1) + Message("questthesectionendMess");
     case PLAYFORXMOREMINUTES:
         return fmt::format("{} ({} / {})", title, MinutesAndSeconds(done), MinutesAndSeconds(quest.M1));
     default: return quest.M1 == 1 ? title : fmt::format("{} ({}/{})", title, done, quest.M1);

@@ -151,7 +151,7 @@ TEST_F(LessonTest, WithHintsOffTheWayOnIsStillOpenedAndTaught)
     PlaySection(first);
     EXPECT_NEAR(SecondsUntil(TWO_FINGER_SCROLL), 4, 0.3);
     Run("wait 1\npress tutorialxbutton\nwait 1\nexpect lesson \"PINCH_FOR_MAP\"");
-    Run("pinch\ndismiss\nwait 30\nexpect lesson null");
+    Run("wheel 340 500 1\nwait 0.1\nexpect lesson null\nwait 30\nexpect lesson null");
     EXPECT_FALSE(Example::comp().updateTimeFlag) << "on the map";
 }
 

@@ -49,6 +49,25 @@ TEST_F(MenuPagesTest, ThePauseMenuLeadsWhereTheEditionAndModeSay)
     }
 }
 
+// Kids puzzles and quick levels have no daily rewards, and their menu leaves no gap for them.
+TEST_F(MenuPagesTest, ThePauseMenuRowsAreEvenlySpacedInEveryMode)
+{
+    for (const PuzzleSet set : {PuzzleSet::Main, PuzzleSet::Kids, PuzzleSet::Quick}) {
+        SCOPED_TRACE(static_cast<int>(set));
+        const PlayMode::Scoped mode(set);
+        Visit(MAIN_GAME_PAUSE);
+        std::vector<float> rows;
+        for (const PressableControl& control : PressableControls())
+            if (control.id == "popupbutton" && std::ranges::find(rows, control.pixel.y) == rows.end())
+                rows.push_back(control.pixel.y);
+        std::ranges::sort(rows);
+        ASSERT_GE(rows.size(), 4U);
+        for (std::size_t row = 2; row < rows.size(); ++row)
+            EXPECT_NEAR(rows[row] - rows[row - 1], rows[1] - rows[0], 1) << "row " << row;
+        ASSERT_TRUE(LeaveAll());
+    }
+}
+
 TEST_F(MenuPagesTest, DecliningTheMainMenuLeavesTheBackKeyAndTheClockAsTheyWere)
 {
     Visit(MAIN_GAME_PAUSE);
@@ -148,6 +167,34 @@ TEST_F(MenuPagesTest, TheRecordBreakersRunFromTheFirstNameToTheLast)
         Press("page2button");
     EXPECT_FALSE(FindControl("page2button", 1));
     EXPECT_THAT(Texts(), Contains(EndsWith(TextDataCreator::comp().getNameWord(749))));
+}
+
+TEST_F(MenuPagesTest, TheWheelTurnsThePagesOfAPagedList)
+{
+    const Vec2 middle = driver.window.size.AsVec2() / 2;
+    const auto turn = [&](float notches) {
+        driver.Wheel(middle, notches);
+        driver.Step(2);
+    };
+    const auto onPage = [&](int page, int of) {
+        return Contains(fmt::format("{} {}/{}", Message("pageMess"), page, of));
+    };
+
+    for (const auto& [kind, pages] : {std::pair{SETTINGS_RECORD_BREAKERS, 15}, std::pair{PROFILE_ACHIEVEMENTS, 2}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Visit(kind);
+        turn(1);
+        EXPECT_THAT(Texts(), onPage(1, pages)) << "there is none before the first";
+        turn(-0.5f);
+        EXPECT_THAT(Texts(), onPage(1, pages)) << "half a notch is not yet a page";
+        turn(-0.5f);
+        EXPECT_THAT(Texts(), onPage(2, pages));
+        for (int page = 2; page <= pages; ++page)
+            turn(-1);
+        EXPECT_THAT(Texts(), onPage(pages, pages)) << "and none after the last";
+        turn(1);
+        EXPECT_THAT(Texts(), onPage(pages - 1, pages));
+    }
 }
 
 TEST_F(MenuPagesTest, AWonAchievementIsReportedAndLeadsToTheList)

@@ -16,6 +16,8 @@
 #include "standins/RatingStandIns.h"
 #include "support/AndroidUtils.h"
 #include "support/NativeMessageHandler.h"
+#include "support/TextHandler.h"
+#include "ui/Inspection.h"
 
 #include <gmock/gmock.h>
 
@@ -160,6 +162,41 @@ TEST_F(Shell, TheWheelScrollsTheColumnARowANotch)
     Run("wait 2.5");
     EXPECT_EQ(Game().gameStatus, PLAYING_GAME);
     EXPECT_EQ(Grid::comp().CurrentSection(), 36);
+}
+
+// Turned or dragged past its top, the column rests as it opens for a new player, with the first level at the top.
+TEST_F(Shell, TheColumnStopsWithTheFirstLevelAtItsTop)
+{
+    const auto firstLevel = [] {
+        const std::vector<VisibleText> texts = VisibleTexts();
+        const auto label = std::ranges::find(texts, Message("LevelMess") + "1", &VisibleText::text);
+        return label != texts.end() ? std::optional(label->pixels.Centre()) : std::nullopt;
+    };
+    Run("press goMenuButton\nwait 5");
+    const std::optional<Vec2> opened = firstLevel();
+    ASSERT_TRUE(opened);
+
+    const Vec2 middle = driver.window.size.AsVec2() / 2;
+    const std::function<void()> pastTheTop[] = {
+        [&] { driver.Wheel(middle, 10); },
+        [&] {
+            driver.Drag(middle + Vec2{0, 300}, middle - Vec2{0, 300});
+        },
+    };
+    for (const auto& scroll : pastTheTop) {
+        Run("restart\nwait 1");
+        Player().SetGoProgress(5);
+        Run("press goMenuButton\nwait 5");
+        scroll();
+        Run("wait 3");
+        const std::optional<Vec2> rested = firstLevel();
+        ASSERT_TRUE(rested);
+        EXPECT_NEAR(rested->y, opened->y, 1);
+        driver.Tap(*rested);
+        Run("wait 2.5");
+        EXPECT_EQ(Game().gameStatus, PLAYING_GAME);
+        EXPECT_EQ(Grid::comp().CurrentSection(), 0);
+    }
 }
 
 TEST_F(Shell, AQuickLevelLoadsNoIllustration)

@@ -104,6 +104,11 @@ TEST_F(GoalsTest, SectionQuestsLookAtWhichSectionAndHowFast)
     EXPECT_EQ(Progress(1), 0);
     Complete(37);
     EXPECT_THAT((std::array{Progress(0), Progress(1), Progress(2)}), ElementsAre(2, beaten, 2));
+
+    // The section is named inside the sentence, as a player would say it.
+    quests().questdata[1].title = "questthesectionMess";
+    EXPECT_EQ(quests().findNameofValidQuestforSlotNum(1),
+              "Complete the " + TextDataCreator::comp().getName(37) + " section");
 }
 
 TEST_F(GoalsTest, CoinsTimeAndTrophySetsHaveTheirOwnSteps)

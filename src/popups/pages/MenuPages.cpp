@@ -89,9 +89,15 @@ private:
             destinations[0] = PROFILE_STATS;
             return;
         }
-        Edit(Button(0)).Y(140);
-        Edit(Button(1)).Y(18);
+        // Without the daily rewards the other rows close up, in the middle of the five rows' place.
+        constexpr float drop = 60;
         Hide(Button(2));
+        Edit(Button(0)).Y(RowY(0) - drop);
+        Edit(Button(1)).Y(RowY(1) - drop);
+        for (NuiButton* button : {Button(Settings), Button(MainMenu)})
+            Edit(button).Y(RowY(2) - drop);
+        for (NuiButton* button : {Button(More), Button(MoreGames), ui.iosAchievement})
+            Edit(button).Y(RowY(3) - drop);
         if (PlayMode::comp().kidsMode)
             destinations[0] = STORE_SPECIALS;
         destinations[1] = PROFILE_STATS;

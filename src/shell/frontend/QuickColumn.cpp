@@ -29,6 +29,12 @@ float ScrollThatShows(int level)
     return level <= 3 ? rowHeight * std::min(level + 1, 3) : rowHeight * (level - 1);
 }
 
+// From the first level standing near the top, as the column opens for a new player, to the last in the middle.
+float WithinColumn(float scroll)
+{
+    return std::clamp(scroll, ScrollThatShows(1), rowHeight * lastLevelListed);
+}
+
 // 1 on the near side of `from`, falling to 0 at `to`.
 float FadeBetween(float y, float from, float to)
 {
@@ -97,7 +103,7 @@ void QuickColumn::CreateScrollArea(NuiContainer& menu)
         if (!open || touchingscroll)
             return;
         scrollSpeed = 0;
-        scroll = std::clamp(scroll - notches * rowHeight, 0.0f, rowHeight * lastLevelListed);
+        scroll = WithinColumn(scroll - notches * rowHeight);
     };
 }
 
@@ -215,7 +221,7 @@ void QuickColumn::Scroll(float dt)
         if (std::abs(scrollSpeed) < 0.5f)
             scrollSpeed = 0;
     }
-    scroll = std::clamp(scroll, 0.0f, rowHeight * lastLevelListed);
+    scroll = WithinColumn(scroll);
 }
 
 } // namespace qorn

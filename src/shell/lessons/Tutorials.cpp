@@ -184,6 +184,10 @@ void Tutorials::HideBox()
 
 void Tutorials::WaitForInput()
 {
+    // The wheel, M and a pinch still open the map under this box, and then it has been followed.
+    if (tutorialID == PINCH_FOR_MAP && Grid::comp().IsHeadingForMap())
+        return processXButtonPress();
+
     constexpr float leastSlide = 4;
     const float x = tutorialContainer->localPositionX();
     tutorialContainer->SetLocalPositionX(std::min(x + std::max((boxRestX - x) / 5, leastSlide), boxRestX));
