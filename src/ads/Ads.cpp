@@ -77,7 +77,10 @@ bool Ads::IsAVideoAdAvailable()
 
 bool Ads::ShowAVideoAd()
 {
-    return AdWaterfall::comp().ShowRewardedVideo(requestId, [](bool) { Call(comp().videoAdPlayed); });
+    return AdWaterfall::comp().ShowRewardedVideo(requestId, [](bool watched) {
+        if (const VideoAction action = comp().videoAdPlayed)
+            action(watched);
+    });
 }
 
 Task ChartBoostAssistant::ShowCBInterstitialAfterSmallDelay(Ads::Action action)
