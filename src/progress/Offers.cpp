@@ -161,7 +161,7 @@ void Offers::EndWhatHasRunOut()
     PlayerProgress& player = Player();
     const bool offerEnds = player.IsSpecialOfferRunning() && player.SpecialOfferSecondsLeft() == 0;
     const bool saleEnds = player.IsSaleRunning() && player.SaleSecondsLeft() == 0;
-    if ((!offerEnds && !saleEnds) || screen().shopping)
+    if ((!offerEnds && !saleEnds) || screen().purchasing)
         return;
     if (offerEnds)
         player.SwitchOffSpecialOffer();
