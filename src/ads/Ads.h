@@ -15,6 +15,7 @@ public:
 
     Ads() : Component(Stage::Never) {}
 
+    // None is available in an edition without adverts.
     // A show that starts calls its action below exactly once, however it ends. One that does not calls nothing.
     // A video's action hears whether it was watched to its end; one closed early or failed on the way earns nothing.
     static bool IsAnInterstitialAdAvailable();

@@ -1,6 +1,6 @@
 // The timed incentives: promoting a sale, the four special offers for a player who runs low, and the daily reward.
-// None of them starts in kids mode or the Premium edition, but whatever runs ends on time everywhere. The main loop
-// calls the per-frame operations.
+// None of them starts in kids mode or in an edition without them, but whatever runs ends on time everywhere. The main
+// loop calls the per-frame operations.
 #pragma once
 
 #include "engine/Component.h"
