@@ -197,7 +197,8 @@ TEST_F(OfferTimesTest, ThePremiumEditionShowsNothingThatItLacks)
                                    STORE_COINS,
                                    STORE_TOKENS,
                                    SHOWING_ADVERT,
-                                   SPECIALS_ADVERT};
+                                   SPECIALS_ADVERT,
+                                   SHOW_BONUSTOKENS_REWARD};
     Configure("Premium\t1\nSaleOn\t1\nSaleStartDate\t20270101\nSaleEndDate\t20270110\n");
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
@@ -207,6 +208,7 @@ TEST_F(OfferTimesTest, ThePremiumEditionShowsNothingThatItLacks)
             player.SpecialOffer3LastDateOffered = 20261201;
             player.LastPlayDate = Calendar::DayNumber({2027, 1, 3});
             player.Tokens = 1;
+            player.oldSave = -1; // from before spent tokens came back
         });
         ASSERT_TRUE(Player().Premium);
         const std::vector<std::string> words = {Message("storeMess"), Message("dailyrewardsMess"), Message("saleMess"),
