@@ -1,5 +1,5 @@
-// Sales and special offers end at their last second on every screen, in every mode and in both editions; what has
-// ended is neither promoted nor paid for.
+// Sales and special offers end at their last second on every screen and in every mode; what has ended is neither
+// promoted nor paid for. The Premium edition has none of them.
 #include "game/PopupTest.h"
 #include "harness/Tables.h"
 #include "progress/Calendar.h"
@@ -137,30 +137,25 @@ constexpr Place places[] = {
 
 TEST_F(OfferTimesTest, AnOfferAndASaleEndAtTheirLastSecondWhereverThePlayerIs)
 {
-    for (const bool premium : {false}) {
-        for (const Place& place : places) {
-            for (const bool sale : {false, true}) {
-                const std::string premiumRow = premium ? "Premium\t1\n" : "";
-                Configure(sale ? premiumRow + "SaleOn\t1\nSaleStartDate\t20270101\nSaleEndDate\t20270104\n"
-                               : premiumRow);
-                Run("clock 2027-01-04T09:00:00");
-                StartOnMenu([&](PlayerProgress& player) {
-                    if (!sale)
-                        RunOfferUntilNoon(player);
-                });
-                const std::string what = fmt::format("{} on {}{}", sale ? "a sale" : "an offer", place.name,
-                                                     premium ? " in the Premium edition" : "");
-                Run(place.script);
-                ClosePopups();
-                const auto running = [&] { return sale ? Player().IsSaleRunning() : Player().IsSpecialOfferRunning(); };
-                ASSERT_TRUE(running()) << what;
+    for (const Place& place : places) {
+        for (const bool sale : {false, true}) {
+            Configure(sale ? "SaleOn\t1\nSaleStartDate\t20270101\nSaleEndDate\t20270104\n" : "");
+            Run("clock 2027-01-04T09:00:00");
+            StartOnMenu([&](PlayerProgress& player) {
+                if (!sale)
+                    RunOfferUntilNoon(player);
+            });
+            const std::string what = fmt::format("{} on {}", sale ? "a sale" : "an offer", place.name);
+            Run(place.script);
+            ClosePopups();
+            const auto running = [&] { return sale ? Player().IsSaleRunning() : Player().IsSpecialOfferRunning(); };
+            ASSERT_TRUE(running()) << what;
 
-                Run(sale ? "clock 2027-01-04T23:59:58" : "clock 2027-01-04T11:59:58");
-                Run("wait 1");
-                EXPECT_TRUE(running()) << what << ", a second before its end";
-                Run("wait 1.1");
-                EXPECT_FALSE(running()) << what << ", at its end";
-            }
+            Run(sale ? "clock 2027-01-04T23:59:58" : "clock 2027-01-04T11:59:58");
+            Run("wait 1");
+            EXPECT_TRUE(running()) << what << ", a second before its end";
+            Run("wait 1.1");
+            EXPECT_FALSE(running()) << what << ", at its end";
         }
     }
 }
