@@ -2,6 +2,7 @@
 
 #include "ads/networks/TJManager.h"
 #include "ads/waterfall/AdWaterfall.h"
+#include "progress/Edition.h"
 #include "progress/PlayerProgress.h"
 #include "support/ConfigHandler.h"
 
@@ -62,22 +63,26 @@ bool Ads::SupressBanners() const
 
 bool Ads::IsAnInterstitialAdAvailable()
 {
-    return AdWaterfall::comp().CanShowInterstitial(requestId);
+    return Edition::Current().adverts && AdWaterfall::comp().CanShowInterstitial(requestId);
 }
 
 bool Ads::ShowAnInterstitialAd()
 {
-    return AdWaterfall::comp().ShowInterstitial(requestId, [](bool) { Call(comp().interstitialAdPlayed); });
+    return Edition::Current().adverts &&
+           AdWaterfall::comp().ShowInterstitial(requestId, [](bool) { Call(comp().interstitialAdPlayed); });
 }
 
 bool Ads::IsAVideoAdAvailable()
 {
-    return AdWaterfall::comp().CanShowRewardedVideo(requestId);
+    return Edition::Current().adverts && AdWaterfall::comp().CanShowRewardedVideo(requestId);
 }
 
 bool Ads::ShowAVideoAd()
 {
-    return AdWaterfall::comp().ShowRewardedVideo(requestId, [](bool) { Call(comp().videoAdPlayed); });
+    return Edition::Current().adverts && AdWaterfall::comp().ShowRewardedVideo(requestId, [](bool watched) {
+        if (const VideoAction action = comp().videoAdPlayed)
+            action(watched);
+    });
 }
 
 Task ChartBoostAssistant::ShowCBInterstitialAfterSmallDelay(Ads::Action action)

@@ -11,23 +11,26 @@ namespace qorn {
 class Ads : public Component, public Single<Ads> {
 public:
     using Action = std::function<void()>;
+    using VideoAction = std::function<void(bool watched)>;
 
     Ads() : Component(Stage::Never) {}
 
+    // None is available in an edition without adverts.
     // A show that starts calls its action below exactly once, however it ends. One that does not calls nothing.
+    // A video's action hears whether it was watched to its end; one closed early or failed on the way earns nothing.
     static bool IsAnInterstitialAdAvailable();
     static bool ShowAnInterstitialAd();
     static bool IsAVideoAdAvailable();
     static bool ShowAVideoAd();
 
     void SetInterstitialOnCompleteAction(Action action) { interstitialAdPlayed = std::move(action); }
-    void SetVideoOnCompleteAction(Action action) { videoAdPlayed = std::move(action); }
+    void SetVideoOnCompleteAction(VideoAction action) { videoAdPlayed = std::move(action); }
 
     bool AdWaterfallInit(Common::WaterfallSettings& settings);
     bool SupressBanners() const;
 
     Action interstitialAdPlayed;
-    Action videoAdPlayed; // also for a video that was closed early
+    VideoAction videoAdPlayed;
 
     std::function<bool()> isSupportDeskOpen = [] { return false; };
     std::function<bool()> isCrossPromotionVisible = [] { return false; };

@@ -12,6 +12,7 @@
 #include "shell/lessons/Tutorials.h"
 
 #include <algorithm>
+#include <span>
 
 namespace qorn {
 namespace {
@@ -27,7 +28,7 @@ static_assert(KindOf(ProgressPopup::GIVE_DAILY_REWARDS) == popupid::GIVE_DAILY_R
 static_assert(KindOf(ProgressPopup::PROMOTE_SPECIALOFFER4) == popupid::PROMOTE_SPECIALOFFER4);
 static_assert(KindOf(ProgressPopup::PROMOTE_UNLOCKABLE) == popupid::PROMOTE_UNLOCKABLE);
 
-// Pages that show or grant an offer's bonus: no offer starts or ends under them.
+// Pages that show or grant an offer's bonus: no offer starts under them.
 constexpr popupid shoppingPages[] = {
     popupid::PRE_STORE_COINS,
     popupid::PRE_STORE_TOKENS,
@@ -41,6 +42,21 @@ constexpr popupid shoppingPages[] = {
     popupid::PURCHASE_CANCELLED,
 };
 
+// The pages of one purchase, which grants and tells what the store's page showed when it began.
+constexpr popupid purchasingPages[] = {
+    popupid::PURCHASE_COINS_PROCESSING,
+    popupid::PURCHASE_TOKENS_PROCESSING,
+    popupid::PURCHASE_COINS_SUCCESS,
+    popupid::PURCHASE_TOKENS_SUCCESS,
+    popupid::PURCHASE_FAIL,
+    popupid::PURCHASE_CANCELLED,
+};
+
+bool IsShowingOneOf(std::span<const popupid> pages)
+{
+    return std::ranges::any_of(pages, [](popupid page) { return Popup::comp().IsShowing(page); });
+}
+
 OfferScreen LookAtScreen()
 {
     const Popup& popup = Popup::comp();
@@ -48,7 +64,8 @@ OfferScreen LookAtScreen()
         .onMap = Grid::comp().viewMode == 1,
         .headingForMap = Grid::comp().IsHeadingForMap(),
         .popupShowing = popup.doingPopup,
-        .shopping = std::ranges::any_of(shoppingPages, [&](popupid page) { return popup.IsShowing(page); }),
+        .shopping = IsShowingOneOf(shoppingPages),
+        .purchasing = IsShowingOneOf(purchasingPages),
         .usingUnlockable = Popup::usingUnlockable(),
     };
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "popups/Popup.h"
+#include "progress/Edition.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/PlayMode.h"
 #include "shell/Renderers.h"
@@ -37,14 +38,19 @@ void PressProgress(HudButtons&)
     OpenPage(PlayMode::comp().IsMain() ? popupid::PROFILE_MENU : popupid::PROFILE_STATS);
 }
 
+// With no store to go to, the counts are only shown.
 void PressTokens(HudButtons& hud)
 {
+    if (!Edition::Current().store)
+        return;
     OpenPage(popupid::STORE_TOKENS);
     hud.onTokensPressed();
 }
 
 void PressCoins(HudButtons& hud)
 {
+    if (!Edition::Current().store)
+        return;
     OpenPage(popupid::STORE_COINS);
     hud.onCoinsPressed();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "progress/Calendar.h"
+#include "progress/Edition.h"
 #include "progress/PlayerProgress.h"
 #include "support/TextHandler.h"
 
@@ -27,19 +28,26 @@ void RemindAnHourBeforeEnd(int secondsLeft)
 
 } // namespace
 
+// Only tokens that come back by themselves are worth a reminder.
 void PlayerProgress::RemindOfEmptyTokens() const
 {
     LocalNotifications::CancelAll();
-    LocalNotifications::CreateNew(HoursUntilTokenReminder(LocalNow().hour) * Calendar::hour,
-                                  Message("localnotificationnagtokensMess"));
+    if (Edition::Of(*this).tokenTopUps)
+        LocalNotifications::CreateNew(HoursUntilTokenReminder(LocalNow().hour) * Calendar::hour,
+                                      Message("localnotificationnagtokensMess"));
     SetupStandardLocalNotifications();
 }
 
+// The reminders of a day away speak of the daily reward only where there is one.
 void PlayerProgress::SetupStandardLocalNotifications() const
 {
-    LocalNotifications::CreateNew(Calendar::day, Message("localnotificationnagMess"));
+    const Edition edition = Edition::Of(*this);
+    LocalNotifications::CreateNew(
+        Calendar::day, Message(edition.dailyRewards ? "localnotificationnagMess" : "localnotificationnaglongtimeMess"));
     for (const int days : {2, 7})
         LocalNotifications::CreateNew(days * Calendar::day, Message("localnotificationnaglongtimeMess"));
+    if (!edition.store)
+        return;
     if (IsSaleRunning())
         RemindAnHourBeforeEnd(SaleSecondsLeft());
     if (IsSpecialOfferRunning())

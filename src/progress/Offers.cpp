@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "progress/Calendar.h"
+#include "progress/Edition.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/PlayMode.h"
 #include "support/ConfigHandler.h"
@@ -46,9 +47,14 @@ constexpr SpecialOffer offers[] = {
     {tokens, Audience::BoughtBefore, &R::SpecialOffer4LastDateOffered, ProgressPopup::PROMOTE_SPECIALOFFER4},
 };
 
-bool IncentivesApply()
+bool OffersApply()
 {
-    return !Player().Premium && !PlayMode::comp().kidsMode;
+    return Edition::Current().store && !PlayMode::comp().kidsMode;
+}
+
+bool DailyRewardsApply()
+{
+    return Edition::Current().dailyRewards && !PlayMode::comp().kidsMode;
 }
 
 bool IsDue(const SpecialOffer& offer, const OfferRule& rule, const DateTime& now)
@@ -103,10 +109,13 @@ bool PromoteSale()
 
 } // namespace
 
-// A sale is decided at load, and no sale runs beside an offer. Offers ends it when its last day is over.
+// A sale is decided at load, and no sale runs beside an offer. Offers ends it when its last day is over. An edition
+// with no store has neither.
 void PlayerProgress::SetupSaleIfRequired()
 {
     CoinsOnSale = TokensOnSale = false;
+    if (!Edition::Of(*this).store)
+        return SwitchOffSpecialOffer();
     if (IsSpecialOfferRunning() && SpecialOfferSecondsLeft() == 0)
         SwitchOffSpecialOffer(); // it ran out while the game was closed
     if (IsSpecialOfferRunning())
@@ -145,7 +154,7 @@ int PlayerProgress::SpecialOfferSecondsLeft() const
 
 void Offers::SeeIfPromoteASaleOrSpecialOfferPopup()
 {
-    if (!IncentivesApply())
+    if (!OffersApply())
         return;
 
     PlayerProgress& player = Player();
@@ -161,7 +170,7 @@ void Offers::EndWhatHasRunOut()
     PlayerProgress& player = Player();
     const bool offerEnds = player.IsSpecialOfferRunning() && player.SpecialOfferSecondsLeft() == 0;
     const bool saleEnds = player.IsSaleRunning() && player.SaleSecondsLeft() == 0;
-    if ((!offerEnds && !saleEnds) || screen().shopping)
+    if ((!offerEnds && !saleEnds) || screen().purchasing)
         return;
     if (offerEnds)
         player.SwitchOffSpecialOffer();
@@ -189,7 +198,7 @@ bool Offers::SeeIfDailyRewardToBeGiven()
 {
     PlayerProgress& player = Player();
     const int today = Calendar::DayNumber(LocalNow());
-    if (!IncentivesApply() || player.LastPlayDate >= today)
+    if (!DailyRewardsApply() || player.LastPlayDate >= today)
         return false;
 
     const bool hadPlayed = player.LastPlayDate != 0;

@@ -1,6 +1,6 @@
 // The timed incentives: promoting a sale, the four special offers for a player who runs low, and the daily reward.
-// None of them starts in kids mode or the Premium edition, but whatever runs ends on time everywhere. The main loop
-// calls the per-frame operations.
+// None of them starts in kids mode or in an edition without them, but whatever runs ends on time everywhere. The main
+// loop calls the per-frame operations.
 #pragma once
 
 #include "engine/Component.h"
@@ -13,7 +13,8 @@ struct OfferScreen {
     bool onMap = false;
     bool headingForMap = false;
     bool popupShowing = false;
-    bool shopping = false; // a store or purchase page is open, under which no offer starts or ends
+    bool shopping = false;   // a store or purchase page is open, under which no offer starts
+    bool purchasing = false; // the pages of a purchase are open, under which nothing ends
     bool usingUnlockable = false;
 };
 
@@ -25,8 +26,9 @@ public:
     Signal<> onChanged; // a special offer has started, or it or the sale has ended
     std::function<bool()> unlockableCheckInventory = [] { return false; };
 
-    // A special offer or the sale ends at its last second, on every screen, but never under a store or purchase
-    // page: what such a page shows is what it grants. First in every frame.
+    // A special offer or the sale ends at its last second, on every screen, but never under the pages of a purchase:
+    // that grants what the store's page showed, and the store's page then shows the plain amounts. First in every
+    // frame.
     void EndWhatHasRunOut();
 
     void SeeIfPromoteASaleOrSpecialOfferPopup();

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "progress/Calendar.h"
+#include "progress/Edition.h"
 #include "progress/Offers.h"
 #include "puzzle/TextDataCreator.h"
 
@@ -43,7 +44,7 @@ void PlayerProgress::InitialisePlayerProgress()
     Tokens = Premium ? 0 : ConfigAmount("InitialTokens");
     RewardedTokens = ConfigAmount("RewardedTokens");
     TokenTime = TimeToNewToken[0];
-    NoAdverts = Premium;
+    NoAdverts = !Edition::Of(*this).adverts;
     DateFirstPlayed = Calendar::DayNumber(LocalNow());
     Offers::RefillAdvertAllowances();
 }

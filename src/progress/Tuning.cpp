@@ -1,6 +1,7 @@
 #include "progress/Tuning.h"
 
 #include "progress/Calendar.h"
+#include "progress/Edition.h"
 #include "support/ConfigHandler.h"
 
 #include <fmt/format.h>
@@ -107,7 +108,7 @@ Tuning Tuning::FromConfig()
         tuning.TimeToNewToken[i] = ConfigAmount(fmt::format("TimeToNewToken{}", i + 1));
     for (int i = 0; i < std::ssize(tuning.specialOffers); ++i)
         tuning.specialOffers[i] = ReadOfferRule(i + 1);
-    if (tuning.Premium)
+    if (!Edition::Of(tuning).tokenTopUps)
         tuning.MaxRegenTokens = 0;
     return tuning;
 }

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "popups/Popup.h"
 #include "progress/Calendar.h"
+#include "progress/Edition.h"
 #include "progress/Offers.h"
 #include "progress/PlayerProgress.h"
 #include "progress/Quests.h"
@@ -104,8 +105,9 @@ void Example::UpdateMap()
     StartRequestedTimeTrial();
 
     if (!PlayMode::comp().kidsMode) {
-        // The chest clears the mark as it notes the bonus, so quitting before then loses nothing.
-        if (Player().oldSave == -1 && Popup::comp().IsIdle())
+        // The chest clears the mark as it notes the bonus, so quitting before then loses nothing. Where spent tokens
+        // do not come back there is nothing to make up for.
+        if (Player().oldSave == -1 && Edition::Current().tokenTopUps && Popup::comp().IsIdle())
             Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
         if (allowRegenUpdateFlag)
             LookForOffers();

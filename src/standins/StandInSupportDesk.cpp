@@ -1,6 +1,7 @@
 #include "standins/StandInSupportDesk.h"
 
 #include "platform/Log.h"
+#include "progress/Edition.h"
 #include "support/Coroutines.h"
 #include "support/Data.h"
 #include "support/TextUtils.h"
@@ -43,8 +44,8 @@ void StandInSupportDesk::BeginSession(Screen screen, const std::string& id)
         ShowDialog("Contact us", "This copy of the game has no support staff to write to.", {CloseButton()});
         return;
     }
-    if (entries.empty())
-        ReadEntries();
+    entries.clear();
+    ReadEntries();
     firstShown = Find(id);
     ShowEntry(firstShown);
 }
@@ -55,12 +56,28 @@ void StandInSupportDesk::EndSession()
     delegate->helpshiftSessionEnded();
 }
 
+// An id such as "33+tokenTopUps" is for an edition that has them, and "33-tokenTopUps" for one that has not.
+bool StandInSupportDesk::IsForThisEdition(std::string_view& id)
+{
+    const std::size_t sign = id.find_first_of("+-");
+    if (sign == id.npos)
+        return true;
+    const bool wanted = id[sign] == '+';
+    const std::optional<bool> has = Edition::Current().Has(id.substr(sign + 1));
+    if (!has)
+        LogWarning("Stand-in support desk: article {} names no part of the game", id);
+    id = id.substr(0, sign);
+    return has == wanted;
+}
+
 void StandInSupportDesk::ReadEntries()
 {
     const std::string table(Data::GetBuiltInText("QORN_FAQ").value_or(""));
     std::string section;
     for (const std::string_view line : Kestrune::TextUtils::Lines(table, {.ignore = {"//"}})) {
-        const std::vector<std::string_view> cells = Cells(line);
+        std::vector<std::string_view> cells = Cells(line);
+        if (cells.size() < 2 || !IsForThisEdition(cells[0]))
+            continue;
         if (cells.size() == 2) {
             section = cells[0];
             entries.push_back({.id = section, .title = std::string(cells[1])});

@@ -38,6 +38,7 @@ private:
     void Later(std::function<void()> action);
     void BeginSession(Screen screen, const std::string& id);
     void EndSession();
+    static bool IsForThisEdition(std::string_view& id); // and takes the edition off the id
     void ReadEntries();
     const Entry* Find(std::string_view id) const;
 

@@ -1,6 +1,7 @@
 #include "support/Data.h"
 
 #include "engine/Engine.h"
+#include "support/TextUtils.h"
 
 namespace qorn {
 
@@ -44,8 +45,13 @@ bool Data::LoadTable(std::string_view name, const std::function<bool(std::string
 
 std::optional<std::string> Data::GetVersion()
 {
-    const DownloadedTexts* source = comp().downloaded;
-    return source ? source->GetVersion() : std::nullopt;
+    if (const Data& self = comp(); self.downloaded && !self.useLocalTextFiles)
+        if (auto version = self.downloaded->GetVersion())
+            return version;
+    const std::optional<std::string> builtIn = GetBuiltInText("version");
+    if (!builtIn || Trim(*builtIn).empty())
+        return std::nullopt;
+    return std::string(Trim(*builtIn));
 }
 
 void Data::UnloadDataAsset()

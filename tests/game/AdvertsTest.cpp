@@ -4,6 +4,8 @@
 #include "drive/Controls.h"
 #include "game/BoardTest.h"
 #include "harness/Tables.h"
+#include "popups/OwedRewards.h"
+#include "shell/glue/Main.h"
 #include "standins/StandInMediation.h"
 #include "standins/StandInOfferwall.h"
 #include "support/Data.h"
@@ -94,9 +96,10 @@ TEST_F(AdvertsTest, AVideoThatStartsEndsOnceHoweverItGoes)
         Run("restart\nwait 4");
         int ends = 0;
         bool completed = false;
-        Ads::comp().videoAdPlayed = [&ends] { ++ends; };
-        const Connection heard = Common::AdWaterfall::comp().OnDidShowRewardedVideoEvent.Connect(
-            [&completed](int, auto, bool whole) { completed = whole; });
+        Ads::comp().videoAdPlayed = [&](bool watched) {
+            ++ends;
+            completed = watched;
+        };
 
         EXPECT_EQ(Ads::ShowAVideoAd(), c.ends > 0);
         Run(c.script);
@@ -108,25 +111,53 @@ TEST_F(AdvertsTest, AVideoThatStartsEndsOnceHoweverItGoes)
     }
 }
 
-TEST_F(AdvertsTest, AVideoFromTheStorePaysOneTokenEvenIfClosedEarly)
+// The store's two pages, and the chest's offer of extra tokens.
+TEST_F(AdvertsTest, OnlyAVideoWatchedToItsEndPays)
 {
-    Launch({});
-    Enter("mainmenubutton");
-    Popup::comp().Open(popupid::MAIN_GAME_PAUSE, true);
-    driver.Step();
-    Popup::comp().Push(popupid::STORE_TOKENS);
-    Run("wait 2");
-
-    for (const char* script : {"wait 3", "press advertClose"}) {
+    using enum popupid;
+    const struct {
+        popupid page;
+        const char* watch;
+        int coins, tokens;
+    } cases[] = {
+        {STORE_TOKENS, "wait 0.3\npress advertClose", 0, 0},
+        {STORE_TOKENS, "wait 3.5", 0, 1},
+        {STORE_COINS, "wait 0.3\npress advertClose", 0, 0},
+        {STORE_COINS, "wait 3.5", 100, 0},
+        {SHOW_SECTION_REWARD, "wait 0.3\npress advertClose", 0, 0},
+        {SHOW_SECTION_REWARD, "wait 3.5", 0, -1}, // the chest's extra, as configured
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", PopupKind::Of(c.page).name, c.watch));
+        Launch({});
+        Enter("mainmenubutton");
+        Popup& popup = Popup::comp();
+        if (c.page == SHOW_SECTION_REWARD) {
+            OwedRewards::comp().Earn(OwedRewards::Source::Section, {3});
+            popup.QueueAPopup(SHOW_SECTION_REWARD);
+            Run("wait 5");
+        } else {
+            popup.Open(MAIN_GAME_PAUSE, true);
+            driver.Step();
+            popup.Push(c.page);
+            Run("wait 2");
+        }
+        const int coins = Player().Coins;
         const int tokens = Player().Tokens;
-        Run("press watchadvertButton\nwait 1");
-        EXPECT_TRUE(Find("Placeholder video"));
-        EXPECT_EQ(Popup::comp().GetAdClickedStatus(), 1);
-        EXPECT_EQ(Player().Tokens, tokens);
-        Run(script);
-        Run("wait 5");
-        EXPECT_EQ(Player().Tokens, tokens + 1);
-        EXPECT_EQ(Popup::comp().popupID, popupid::STORE_TOKENS);
+        const int extra = Player().RewardScreenRewardTokens;
+
+        Run(c.page == SHOW_SECTION_REWARD ? "press rewardwatchadvertButton" : "press watchadvertButton");
+        ASSERT_TRUE(driver.WaitUntil([] { return Find("Placeholder video").has_value(); }, 5));
+        Run(c.watch);
+        Run("wait 3");
+        EXPECT_FALSE(Find("Placeholder video"));
+        EXPECT_EQ(Player().Coins, coins + c.coins);
+        EXPECT_EQ(Player().Tokens, tokens + (c.tokens < 0 ? extra : c.tokens));
+        if (c.page != SHOW_SECTION_REWARD)
+            EXPECT_EQ(popup.popupID, c.page) << "the page is back, as when no video can start";
+        else
+            EXPECT_TRUE(popup.IsIdle());
+        EXPECT_FALSE(Main::comp().rewardscreenrewardedad) << "a bonus left over for the next video";
     }
 }
 

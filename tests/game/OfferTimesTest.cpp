@@ -1,9 +1,10 @@
-// Sales and special offers end at their last second on every screen, in every mode and in both editions; what has
-// ended is neither promoted nor paid for.
+// Sales and special offers end at their last second on every screen and in every mode; what has ended is neither
+// promoted nor paid for. The Premium edition has none of them.
 #include "game/PopupTest.h"
 #include "harness/Tables.h"
 #include "progress/Calendar.h"
 #include "progress/Exchange.h"
+#include "progress/Notifications.h"
 #include "progress/Tuning.h"
 #include "puzzle/TextDataCreator.h"
 #include "support/TextWad.h"
@@ -136,32 +137,107 @@ constexpr Place places[] = {
 
 TEST_F(OfferTimesTest, AnOfferAndASaleEndAtTheirLastSecondWhereverThePlayerIs)
 {
-    for (const bool premium : {false, true}) {
-        for (const Place& place : places) {
-            for (const bool sale : {false, true}) {
-                const std::string premiumRow = premium ? "Premium\t1\n" : "";
-                Configure(sale ? premiumRow + "SaleOn\t1\nSaleStartDate\t20270101\nSaleEndDate\t20270104\n"
-                               : premiumRow);
-                Run("clock 2027-01-04T09:00:00");
-                StartOnMenu([&](PlayerProgress& player) {
-                    if (!sale)
-                        RunOfferUntilNoon(player);
-                });
-                const std::string what = fmt::format("{} on {}{}", sale ? "a sale" : "an offer", place.name,
-                                                     premium ? " in the Premium edition" : "");
-                Run(place.script);
-                ClosePopups();
-                const auto running = [&] { return sale ? Player().IsSaleRunning() : Player().IsSpecialOfferRunning(); };
-                ASSERT_TRUE(running()) << what;
+    for (const Place& place : places) {
+        for (const bool sale : {false, true}) {
+            Configure(sale ? "SaleOn\t1\nSaleStartDate\t20270101\nSaleEndDate\t20270104\n" : "");
+            Run("clock 2027-01-04T09:00:00");
+            StartOnMenu([&](PlayerProgress& player) {
+                if (!sale)
+                    RunOfferUntilNoon(player);
+            });
+            const std::string what = fmt::format("{} on {}", sale ? "a sale" : "an offer", place.name);
+            Run(place.script);
+            ClosePopups();
+            const auto running = [&] { return sale ? Player().IsSaleRunning() : Player().IsSpecialOfferRunning(); };
+            ASSERT_TRUE(running()) << what;
 
-                Run(sale ? "clock 2027-01-04T23:59:58" : "clock 2027-01-04T11:59:58");
-                Run("wait 1");
-                EXPECT_TRUE(running()) << what << ", a second before its end";
-                Run("wait 1.1");
-                EXPECT_FALSE(running()) << what << ", at its end";
+            Run(sale ? "clock 2027-01-04T23:59:58" : "clock 2027-01-04T11:59:58");
+            Run("wait 1");
+            EXPECT_TRUE(running()) << what << ", a second before its end";
+            Run("wait 1.1");
+            EXPECT_FALSE(running()) << what << ", at its end";
+        }
+    }
+}
+
+// Takes down what would reach the device.
+struct RecordedReminders : NotificationModule {
+    explicit RecordedReminders(std::vector<std::string>& texts) : texts(texts) {}
+
+    void RegisterChannel(std::string_view, std::string_view, std::string_view) override {}
+    std::optional<bool> IsAuthorized() override { return true; }
+    Task Authorize(std::function<void(bool)> answer) override
+    {
+        answer(true);
+        co_return;
+    }
+    void ScheduleNotification(const NotificationInfo& info) override { texts.push_back(info.body); }
+    void ClearAllScheduledNotifications() override { texts.clear(); }
+
+    std::vector<std::string>& texts;
+};
+
+// With a sale configured, an offer carried over in the record, one due, and a daily reward due, the Premium edition
+// shows none of them, nor a store to buy in, wherever the player is; and a player who spends the last token is
+// reminded only of the game.
+TEST_F(OfferTimesTest, ThePremiumEditionShowsNothingThatItLacks)
+{
+    constexpr popupid lacking[] = {PROMOTE_THE_SALE,
+                                   PROMOTE_SPECIALOFFER1,
+                                   PROMOTE_SPECIALOFFER2,
+                                   PROMOTE_SPECIALOFFER3,
+                                   PROMOTE_SPECIALOFFER4,
+                                   GIVE_DAILY_REWARDS,
+                                   STORE_MENU,
+                                   STORE_COINS,
+                                   STORE_TOKENS,
+                                   SHOWING_ADVERT,
+                                   SPECIALS_ADVERT,
+                                   SHOW_BONUSTOKENS_REWARD};
+    Configure("Premium\t1\nSaleOn\t1\nSaleStartDate\t20270101\nSaleEndDate\t20270110\n");
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        Run("clock 2027-01-04T09:00:00");
+        StartOnMenu([](PlayerProgress& player) {
+            RunOfferUntilNoon(player);
+            player.SpecialOffer3LastDateOffered = 20261201;
+            player.LastPlayDate = Calendar::DayNumber({2027, 1, 3});
+            player.Tokens = 1;
+            player.oldSave = -1; // from before spent tokens came back
+        });
+        ASSERT_TRUE(Player().Premium);
+        const std::vector<std::string> words = {Message("storeMess"), Message("dailyrewardsMess"), Message("saleMess"),
+                                                Message("specialofferMess"), Message("getmoreMess")};
+        Run(place.script);
+        for (int step = 0; step < 20; ++step) {
+            Run("wait 0.5");
+            for (const popupid kind : lacking)
+                ASSERT_FALSE(popup().IsShowing(kind)) << PopupKind::Of(kind).name;
+            EXPECT_FALSE(FindControl("salepauseButton"));
+            ClosePopups();
+        }
+        EXPECT_FALSE(Player().IsSaleRunning() || Player().IsSpecialOfferRunning());
+
+        if (FindControl("pauseButton")) {
+            Press("pauseButton");
+            for (const std::string& word : words)
+                EXPECT_THAT(Texts(), Not(Contains(word)));
+            ClosePopups();
+        }
+        for (const char* counter : {"Tokensbackground", "VCbox"}) {
+            if (FindControl(counter)) {
+                Press(counter);
+                EXPECT_FALSE(popup().doingPopup) << counter << " led to the store";
+                ClosePopups();
             }
         }
     }
+
+    std::vector<std::string> reminders;
+    Notifications::comp().module = std::make_unique<RecordedReminders>(reminders);
+    Player().SetTokens(0);
+    EXPECT_THAT(reminders, testing::Each(Message("localnotificationnaglongtimeMess")));
+    EXPECT_EQ(reminders.size(), 3);
 }
 
 // The player goes to the start menu while the news of the offer waits, and stays there or goes on to a kids puzzle.

@@ -3,6 +3,7 @@
 #include "loopback/LoopbackServer.h"
 #include "standins/StandInMediation.h"
 #include "standins/StandInOfferwall.h"
+#include "support/Data.h"
 #include "support/Json.h"
 #include "ui/CustomInput.h"
 #include "ui/canvas/Canvas.h"
@@ -211,9 +212,58 @@ TEST_F(PrivacyTest, TextsFollowTheLanguageAndLinksOpenOnlyWebPages)
 
     Press("privacyPolicyButton");
     Press("termsAndConditionsButton");
-    Press("noPageButton");
+    Press("ownPageClose"); // in place of a file
     EXPECT_THAT(driver.device.openedUrls, ElementsAre("https://example.org/privacy"));
     EXPECT_TRUE(FindControl("acceptButton", 1));
+}
+
+// Where the document in force gives no address, each button for the terms or the privacy policy shows the game's own
+// page over whatever it stands on: the two consent popups, the question before a video, and the notices.
+TEST_F(PrivacyTest, WithoutAnAddressTheTermsAndThePolicyAreTheGamesOwnPages)
+{
+    constexpr std::string_view policy = "Qorn has no accounts.";
+    constexpr std::string_view terms = "Qorn is a word-search game";
+    const auto expectOwnPage = [this](std::string_view opening) {
+        EXPECT_THAT(Texts(), Contains(StartsWith(opening)));
+        Press("ownPageClose");
+        EXPECT_THAT(Texts(), Not(Contains(StartsWith(opening))));
+    };
+    ServeDocument(R"({"privacyPolicyUrl": "", "termsAndConditionsUrl": ""})");
+    for (const char* country : {"US", "DE"}) {
+        SCOPED_TRACE(country);
+        ServeCountry(country);
+        Launch();
+        Press("privacyPolicyButton");
+        expectOwnPage(policy);
+        Press("termsAndConditionsButton");
+        expectOwnPage(terms);
+    }
+    Press("declineButton");
+
+    flow().StartTask(flow().OnView()); // as before a video, asked again
+    Press("privacyPolicyButton");
+    expectOwnPage(policy);
+    Press("declineButton");
+
+    StartPlaying();
+    Visit(popupid::SETTINGS_NOTICES);
+    Tap("PCTermsMess");
+    expectOwnPage(terms);
+    Tap("PCPrivacyMess");
+    expectOwnPage(policy);
+    EXPECT_THAT(driver.device.openedUrls, IsEmpty());
+    EXPECT_THAT(Texts(), Contains("Version number: " + Data::GetVersion().value_or("none")))
+        << "the built-in texts' one";
+
+    ServeDocument(R"({"version": "1.2", "termsAndConditionsUrl": "https://example.org/terms"})");
+    ServeCountry("KR"); // which asks nothing
+    Launch();
+    StartPlaying();
+    Visit(popupid::SETTINGS_NOTICES);
+    Tap("PCTermsMess");
+    Tap("PCPrivacyMess");
+    EXPECT_THAT(driver.device.openedUrls, ElementsAre("https://example.org/terms", "https://example.org/privacy"));
+    EXPECT_FALSE(CanvasOverlay::IsModalShowing());
 }
 
 } // namespace

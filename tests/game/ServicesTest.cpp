@@ -54,7 +54,7 @@ TEST_F(ServicesTest, VideosPayAtOrAboveAPositiveThreshold)
     PlayerProgress& player = Player();
     player.SetCoinDoubler();
     // The end of a store video, and the overlay's own way to pay for one.
-    const auto store = [] { Main::comp().OnVideoAdPlayed(); };
+    const auto store = [] { Main::comp().OnVideoAdPlayed(true); };
     const auto own = [] { Popup::GivePlayerReward(); };
     const struct {
         void (*pay)();
@@ -88,7 +88,7 @@ TEST_F(ServicesTest, TheRewardScreensBonusIsPaidOnlyForItsOwnVideo)
     Run("restart\n wait 5");
     popup().advertforTokens = true;
     ASSERT_FALSE(Main::comp().ShowRewardScreenVideo(4));
-    Main::comp().OnVideoAdPlayed();
+    Main::comp().OnVideoAdPlayed(true);
     EXPECT_EQ(Player().Tokens, before + 5);
 }
 

@@ -75,19 +75,50 @@ TEST_F(StorePagesTest, ACatalogueOfMorePacksThanBoxesShowsTheFirstFour)
     EXPECT_TRUE(FindControl("storeboxButton3"));
 }
 
-TEST_F(StorePagesTest, TheAmountShownIsGrantedThoughTheOfferEndsMeanwhile)
+// The offer ends while the store's own window asks whether to buy, and the player then buys once more.
+TEST_F(StorePagesTest, AnOfferThatEndsDuringAPurchaseIsGrantedForThatOneAlone)
+{
+    Player().CoinsOnSpecialOffer = true;
+    Player().CoinsExtraPercentage = 50;
+    Player().SpecialOfferTimeStamp = Calendar::TimeStamp(LocalNow()) + 2;
+    const ExchangeData& pack = Exchange::comp().Pack(Exchange::Buy_Coins, 2);
+    const int offered = Exchange::comp().Grant(pack);
+    const auto amountShown = [](int amount) { return Contains(HasSubstr(fmt::format("{} Coins ", amount))); };
+    Visit(STORE_COINS);
+    EXPECT_THAT(Texts(), amountShown(offered));
+
+    const int before = Player().Coins;
+    Run("press storeboxButton2\nwait 3");
+    EXPECT_TRUE(Player().IsSpecialOfferRunning()) << "ended under the purchase";
+    Run("press storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_COINS_SUCCESS\"");
+    EXPECT_EQ(Player().Coins, before + offered);
+
+    Run("back\nwait 0.1\nexpect popup \"STORE_COINS\"");
+    EXPECT_FALSE(Player().IsSpecialOfferRunning());
+    const int plain = Exchange::comp().Grant(pack);
+    ASSERT_LT(plain, offered);
+    EXPECT_THAT(Texts(), Not(amountShown(offered)));
+    EXPECT_THAT(Texts(), Not(Contains(Message("specialofferMess"))));
+    Run("press storeboxButton2\nwait 0.5\npress storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_COINS_SUCCESS\"");
+    EXPECT_EQ(Player().Coins, before + offered + plain);
+}
+
+// What the page shows is what it grants, so the page changes when the offer ends under it.
+TEST_F(StorePagesTest, AnOfferThatEndsUnderTheStoreTakesItsBonusOffTheAmounts)
 {
     StartOffer();
+    Player().SpecialOfferTimeStamp = Calendar::TimeStamp(LocalNow()) + 2;
     const ExchangeData& pack = Exchange::comp().Pack(Exchange::Buy_Tokens, 2);
-    const int shown = (pack.baseamount + pack.extrafree) * 3 / 2;
-    const int before = Player().Tokens;
+    const int offered = Exchange::comp().Grant(pack);
     Visit(STORE_TOKENS);
-    EXPECT_THAT(Texts(), Contains(HasSubstr(fmt::format("{} Tokens ", shown))));
+    EXPECT_THAT(Texts(), Contains(HasSubstr(fmt::format("{} Tokens ", offered))));
+    Run("wait 3\nexpect popup \"STORE_TOKENS\"");
+    EXPECT_FALSE(Player().IsSpecialOfferRunning());
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr(fmt::format("{} Tokens ", offered)))));
 
-    Run("press storeboxButton2\nwait 0.5");
-    Player().SwitchOffSpecialOffer();
-    Run("press storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_TOKENS_SUCCESS\"");
-    EXPECT_EQ(Player().Tokens, before + shown);
+    const int before = Player().Tokens;
+    Run("press storeboxButton2\nwait 0.5\npress storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_TOKENS_SUCCESS\"");
+    EXPECT_EQ(Player().Tokens, before + Exchange::comp().Grant(pack));
 }
 
 TEST_F(StorePagesTest, TheSaleCountsDownOverAMonthsEndAndStopsAtNothing)

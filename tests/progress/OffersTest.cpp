@@ -83,7 +83,7 @@ TEST_F(OffersTest, AnOfferAtNewYearLastsItsHoursAndWaitsRealDays)
     EXPECT_EQ(Player().SpecialOfferSecondsLeft(), hour);
     EXPECT_EQ(Exchange::comp().GetCoinsBonusPercentage(), 30);
 
-    LookAt({2028, 1, 1, 2}, {.shopping = true});
+    LookAt({2028, 1, 1, 2}, {.shopping = true, .purchasing = true});
     EXPECT_TRUE(Player().IsSpecialOfferRunning());
     EXPECT_THAT(LookAt({2028, 1, 1, 2}), IsEmpty());
     EXPECT_FALSE(Player().IsSpecialOfferRunning());

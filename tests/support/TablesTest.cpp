@@ -112,6 +112,7 @@ TEST_F(Tables, DownloadsOverrideBuiltInTextsUnlessTheyAreMalformed)
 {
     resourceFolder = dataFolder.path;
     WriteFile(resourceFolder / "config.txt", "coins\t1");
+    WriteFile(resourceFolder / "version.txt", "2612300000\n");
     RestartWithSupport();
     const auto loadCoins = [] {
         Data::LoadTable("config", [](std::string_view text) { return ConfigHandler::Init(text); });
@@ -120,6 +121,7 @@ TEST_F(Tables, DownloadsOverrideBuiltInTextsUnlessTheyAreMalformed)
     Data& data = Data::comp();
     EXPECT_EQ(loadCoins(), 1);
     EXPECT_FALSE(Data::GetText("absent"));
+    EXPECT_EQ(Data::GetVersion(), "2612300000");
 
     data.dataAsset.android = DataListAsset{"list", {{"Config", "coins\t9"}, {"config", "coins\t2"}}};
     EXPECT_EQ(loadCoins(), 2);
@@ -136,6 +138,7 @@ TEST_F(Tables, DownloadsOverrideBuiltInTextsUnlessTheyAreMalformed)
     data.useLocalTextFiles = true;
     Data::UnloadDataAsset();
     EXPECT_EQ(loadCoins(), 1);
+    EXPECT_EQ(Data::GetVersion(), "2612300000");
 }
 
 TEST_F(Bundles, TheChecksumRunsOverUtf16UnitsAndWraps)

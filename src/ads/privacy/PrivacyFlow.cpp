@@ -3,8 +3,10 @@
 #include "ads/privacy/PrivacyPopups.h"
 #include "engine/Guard.h"
 #include "platform/Url.h"
+#include "support/Data.h"
 #include "support/SuperSaveExtensions.h"
 #include "support/TextHandler.h"
+#include "support/TextUtils.h"
 
 namespace qorn::Common::Modules {
 namespace {
@@ -235,23 +237,43 @@ Task PrivacyFlow::TargetedAdsConsentGiven(Action action)
 
 void PrivacyFlow::ShowPrivacyPolicy()
 {
-    OpenURL(config.configObject.privacyPolicyUrl);
+    OpenURL(config.configObject.privacyPolicyUrl, "QORN_Privacy");
 }
 
 void PrivacyFlow::ShowTermsAndConditions()
 {
-    OpenURL(config.configObject.termsAndConditionsUrl);
+    OpenURL(config.configObject.termsAndConditionsUrl, "QORN_Terms");
 }
 
-// The address may have come from the network, so only a web page is opened.
-void PrivacyFlow::OpenURL(const std::string& address)
+// The address may have come from the network, so only a web page is opened. Without one the game's own page shows.
+void PrivacyFlow::OpenURL(const std::string& address, std::string_view ownPage)
 {
     if (killSwitchIsOn())
         return;
     if (IsWebAddress(address))
         browser.Show(address);
-    else
+    else if (!ShowOwnPage(ownPage))
         ShowDialog(Message("noPageTitleMess"), Message("noPageMess"), {{"noPageButton", Message("okMess")}});
+}
+
+// A table whose first row is the title and each further row a paragraph. False when there is none to show.
+bool PrivacyFlow::ShowOwnPage(std::string_view table)
+{
+    const std::optional<std::string> text = Data::GetText(table);
+    if (!text)
+        return false;
+    std::vector<std::string> rows;
+    for (const std::string_view line : Kestrune::TextUtils::Lines(*text, {.ignore = {"//"}}))
+        if (!Trim(line).empty())
+            rows.emplace_back(Trim(line));
+    if (rows.size() < 2) {
+        LogError("The page \"{}\" has no text", table);
+        return false;
+    }
+    std::string title = std::move(rows.front());
+    rows.erase(rows.begin());
+    ShowDialog(std::move(title), std::move(rows), {{"ownPageClose", Message("okMess")}});
+    return true;
 }
 
 void PrivacyFlow::SetLanguage(std::string name)

@@ -108,7 +108,8 @@ private:
     bool LacksConsent() const;
     bool CanShowPopup(PopupConfig& popup);
     Task Present(PrivacyFlowPopups::Popup& popup, PopupConfig ConfigObject::*which, std::function<void(bool)> onClose);
-    void OpenURL(const std::string& address);
+    void OpenURL(const std::string& address, std::string_view ownPage);
+    static bool ShowOwnPage(std::string_view table);
 
     InAppBrowser& browser;
     bool loaded = false;

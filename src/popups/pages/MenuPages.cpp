@@ -7,6 +7,8 @@
 #include "support/AndroidUtils.h"
 #include "support/Data.h"
 
+#include <fmt/format.h>
+
 namespace qorn {
 namespace {
 
@@ -162,7 +164,7 @@ class NoticesPage : public PopupPage {
         Text(1, Message("actualnotices1Mess")).Y(250).Scale(0.37f);
         Button(Terms, Message("PCTermsMess"), 0.5f).Y(-40);
         Button(Privacy, Message("PCPrivacyMess"), 0.5f).Y(-162);
-        Text(2, Data::GetVersion().value_or("Version number: unknown")).Y(-270).Scale(0.42f);
+        Text(2, fmt::format("Version number: {}", Data::GetVersion().value_or("unknown"))).Y(-270).Scale(0.42f);
     }
 
     void Press(int button) override

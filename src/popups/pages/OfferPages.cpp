@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "popups/pages/CountdownPage.h"
 #include "popups/pages/Pages.h"
+#include "progress/Edition.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/TextDataCreator.h"
 #include "shell/lessons/Tutorials.h"
@@ -23,13 +24,14 @@ struct Signpost {
     int heap; // a store box's picture
     flurryEvent shown, followed;
     popupid leadsTo;
+    std::string_view noStoreTextKey = {}; // in an edition without a store, which only says how to earn more
 };
 
 constexpr std::array<Signpost, 3> signposts{{
     {NOT_ENOUGH_COINS, "notenoughcoinsMess", "earncoinsMess", "getmoreMess", 2, FE_GET_MORE_COINS_POPUP_SHOWN,
-     FE_GET_MORE_COINS_OK_CLICKED, STORE_COINS},
+     FE_GET_MORE_COINS_OK_CLICKED, STORE_COINS, "earncoinsnostoreMess"},
     {NOT_ENOUGH_TOKENS, "notenoughtokensMess", "earntokensMess", "getmoreMess", 6, FE_GET_MORE_TOKENS_POPUP_SHOWN,
-     FE_GET_MORE_TOKENS_OK_CLICKED, STORE_TOKENS},
+     FE_GET_MORE_TOKENS_OK_CLICKED, STORE_TOKENS, "whataretokens2Mess"},
     {SPECIALS_ADVERT, "COINDOUBLERMess", "specialsadMess", "takemetothestoreMess", 0, FE_BUY_COIN_DOUBLER_AD_SHOWN,
      FE_BUY_COIN_DOUBLER_AD_CLICKED, STORE_SPECIALS},
 }};
@@ -52,18 +54,15 @@ private:
         Title(Message(post.titleKey), 0.7f);
         Edit(ui.storebox[0].control).At(0, 150); // it stays hidden, and only carries the heap
         Show(ui.storebox[0].heap).Picture(post.heap).Y(0).Scale(1.35f);
-        Text(1, Message(TextKey())).Middle(-40);
-        Button(0, Message(post.buttonKey)).Y(-230);
-    }
-
-    // In the Premium edition tokens do not come back by themselves.
-    std::string_view TextKey() const
-    {
-        return post.kind == NOT_ENOUGH_TOKENS && Player().Premium ? "whataretokens2Mess" : post.textKey;
+        const bool store = Edition::Current().store;
+        Text(1, Message(store ? post.textKey : post.noStoreTextKey)).Middle(-40);
+        Button(0, Message(store ? post.buttonKey : "okMess")).Y(-230);
     }
 
     void Press(int) override
     {
+        if (!Edition::Current().store)
+            return popup.StepBack();
         Report(post.followed);
         popup.Push(post.leadsTo);
     }
@@ -211,7 +210,7 @@ class SectionLockedPage : public CountdownPage {
     void DrawShortfall()
     {
         Text(Shortfall, Message("youdonthaveenoughMess")).Y(30);
-        if (Player().Premium) {
+        if (!Edition::Current().store) {
             Hide(Text(Question), Text(Price));
             Edit(Text(Shortfall)).Y(180);
             Text(NextToken, Message("whataretokens2Mess"));
@@ -229,7 +228,7 @@ class SectionLockedPage : public CountdownPage {
             return;
         }
         const int left = std::max(Player().TokenTime - LocalNow().SecondOfDay(), 0);
-        if (!Player().Premium && Ticked(left))
+        if (Edition::Current().tokenTopUps && Ticked(left))
             Text(NextToken, Message("newtokeninMess") + PlayerProgress::makeatimestring(left) + ",").Y(-50);
     }
 

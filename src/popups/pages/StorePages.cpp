@@ -148,6 +148,7 @@ protected:
     void DrawPacks()
     {
         constexpr std::array<Vec2, 3> triangle{{{0, 140}, {-150, -110}, {150, -110}}};
+        bonusShown = department.HasBonus();
         const int count = std::min<int>(Exchange::comp().HowMany(department.sells), ui.storebox.size());
         for (int n = 0; n < count; ++n) {
             if (count % 2 == 1)
@@ -163,6 +164,13 @@ protected:
                                t.VelmoraRewardedAdsPriority + t.TapjoyRewardedAdsPriority +
                                t.ChartboostRewardedAdsPriority + t.AppLovinRewardedAdsPriority;
         return priorities > 0 && !department.OnOffer();
+    }
+
+    // An offer or a sale that ends under the page takes its bonus off the amounts at once.
+    void Wait() override
+    {
+        if (department.HasBonus() != bonusShown)
+            popup.ReplaceTop(Kind());
     }
 
     Placed<NuiButton> WatchButton(std::string_view key)
@@ -229,6 +237,7 @@ private:
     }
 
     std::array<int, 4> amountShown{};
+    bool bonusShown = false;
 };
 
 class CoinsPage : public PacksPage {
@@ -275,6 +284,7 @@ private:
     // A video that the back key left running may end under this page.
     void Wait() override
     {
+        PacksPage::Wait();
         if (adbuttonisunlockable)
             Edit(ui.watchAdvert.control).Y(3 * Wave(15) - 296);
         else if (std::exchange(videosNeeded, VideosNeeded()) != videosNeeded && OffersVideos())

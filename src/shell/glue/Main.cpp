@@ -48,7 +48,7 @@ void Main::StartServices()
     VungleInit();
     SocialGamingManager::system().Init();
     StartTask(TapJoyInit());
-    Ads::comp().videoAdPlayed = [this] { OnVideoAdPlayed(); };
+    Ads::comp().videoAdPlayed = [this](bool watched) { OnVideoAdPlayed(watched); };
     FacebookQorn::comp().Init();
 
     const bool debug = AndroidUtils::comp().bundleid.find("com.brellwick") == std::string::npos;
@@ -87,10 +87,13 @@ bool Main::ShowRewardScreenVideo(int tokens)
     return false;
 }
 
-void Main::OnVideoAdPlayed()
+void Main::OnVideoAdPlayed(bool watched)
 {
     ServiceGlue::comp().showingFAAFullscreenCompletedFlag = true;
-    if (!std::exchange(rewardscreenrewardedad, false))
+    const bool bonus = std::exchange(rewardscreenrewardedad, false);
+    if (!watched)
+        return;
+    if (!bonus)
         return CountWatchedVideo();
 
     PayForVideo(rewardscreenrewardedadTokensToGive, rewardScreenY);

@@ -17,7 +17,8 @@ public:
     // Shows the reward screen's bonus video, which pays so many tokens. False when none starts.
     bool ShowRewardScreenVideo(int tokens);
 
-    void OnVideoAdPlayed();
+    // Pays only for a video watched to its end. The page that waits for it steps back either way.
+    void OnVideoAdPlayed(bool watched);
     void OnAmazonAdPlayed();
 
     // Counts an ordinary video, and pays when enough have been watched.

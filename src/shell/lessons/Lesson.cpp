@@ -33,7 +33,14 @@ constexpr std::array<Lesson, Lesson::count> lessons{{
     {BUY_COINS, "BUY_COINS", "tutorialtext15Mess", usual, CoinsButton},
     {TIME_BUTTON, "TIME_BUTTON", "tutorialtext16Mess", usual, TimeButton},
     {ONLY_LOCKED_SECTIONS1, "ONLY_LOCKED_SECTIONS1", "tutorialtext19Mess", low, TokensButton, ONLY_LOCKED_SECTIONS2},
-    {ONLY_LOCKED_SECTIONS2, "ONLY_LOCKED_SECTIONS2", "tutorialtext20Mess", low},
+    {ONLY_LOCKED_SECTIONS2,
+     "ONLY_LOCKED_SECTIONS2",
+     "tutorialtext20Mess",
+     low,
+     Nothing,
+     NONE,
+     {},
+     "tutorialtext20premiumMess"},
 }};
 
 static_assert(std::ranges::all_of(lessons, [](const Lesson& row) { return &row == &lessons[std::size_t(row.id)]; }),

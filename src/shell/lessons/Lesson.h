@@ -68,6 +68,7 @@ struct Lesson {
     Shows shows = Shows::Nothing;
     tutorialid next = tutorialid::NONE; // queued when this one is closed
     std::string_view kidsText = {};     // where that differs
+    std::string_view noTopUpsText = {}; // where that differs in an edition whose spent tokens do not come back
 };
 
 } // namespace qorn

@@ -6,6 +6,7 @@
 #include "board/Words.h"
 #include "engine/Engine.h"
 #include "popups/Popup.h"
+#include "progress/Edition.h"
 #include "progress/Notifications.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/TextDataCreator.h"
@@ -57,9 +58,10 @@ bool IsBeginner()
     return PlayMode::comp().IsMain() && !Player().HasPlayerBeatenFirstPuzzle();
 }
 
+// The lesson sends the player to the store for more.
 bool IsShortOfCoins()
 {
-    return !Player().Premium && Player().Coins < Player().getcostperhint();
+    return Edition::Current().store && Player().Coins < Player().getcostperhint();
 }
 
 int WordsLeft()

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "popups/Popup.h"
 #include "popups/PopupControls.h"
+#include "progress/Edition.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/PlayMode.h"
 #include "puzzle/TextDataCreator.h"
@@ -54,7 +55,11 @@ std::string TextOf(const Lesson& row)
         return Message(row.text) + example.display + Message("lessontext12bMess") + example.text +
                Message("lessontext12cMess");
     }
-    return Message(PlayMode::comp().kidsMode && !row.kidsText.empty() ? row.kidsText : row.text);
+    if (PlayMode::comp().kidsMode && !row.kidsText.empty())
+        return Message(row.kidsText);
+    if (!Edition::Current().tokenTopUps && !row.noTopUpsText.empty())
+        return Message(row.noTopUpsText);
+    return Message(row.text);
 }
 
 void ZoomInOnSecondSection()

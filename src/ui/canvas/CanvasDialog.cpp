@@ -26,10 +26,18 @@ CanvasImage& AddShadeAndFrame(CanvasElement& root)
 
 Canvas& ShowDialog(std::string title, std::string text, std::vector<DialogButton> buttons)
 {
+    std::vector<std::string> paragraphs;
+    paragraphs.push_back(std::move(text));
+    return ShowDialog(std::move(title), std::move(paragraphs), std::move(buttons));
+}
+
+Canvas& ShowDialog(std::string title, std::vector<std::string> paragraphs, std::vector<DialogButton> buttons)
+{
     Canvas& canvas = Canvas::Create("Dialog");
     CanvasCard card(canvas);
     card.title.text = std::move(title);
-    card.AddParagraph().text = std::move(text);
+    for (std::string& paragraph : paragraphs)
+        card.AddParagraph().text = std::move(paragraph);
     for (DialogButton& choice : buttons) {
         CanvasButton& button = card.AddButton(std::move(choice.id), choice.colour);
         button.label.text = std::move(choice.caption);

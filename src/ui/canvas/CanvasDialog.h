@@ -19,6 +19,7 @@ struct DialogButton {
 // Modal. Any button discards the dialog and then runs its action; the back key stands for the last button.
 // The canvas is good until then, and one without buttons stays until it is discarded.
 Canvas& ShowDialog(std::string title, std::string text, std::vector<DialogButton> buttons);
+Canvas& ShowDialog(std::string title, std::vector<std::string> paragraphs, std::vector<DialogButton> buttons);
 
 // The same card for a canvas that is kept. Add its parts, give them their texts, then arrange it.
 class CanvasCard {
