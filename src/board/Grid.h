@@ -30,10 +30,6 @@ public:
     void CreatePuzzleMap(NuiRoot& root);
     void CreateGrid(NuiRoot& root);
 
-    // After the screen has changed shape: the background covers it, the touch surface spans it, and the HUD bar stands
-    // at its top. The rest of the board follows the cameras in each frame.
-    void FitToScreen();
-
     // Gives the player's style to the controls of the board, the word list and the titles.
     void AdjustVisualStyle();
 
@@ -136,6 +132,10 @@ private:
 
     // grid/Construction.cpp
     void CreateTouchSurface(NuiRoot& root);
+
+    // Whenever the cameras are fitted: the background covers the screen, and the touch surface spans it. The rest of
+    // the board follows the cameras in each frame.
+    void FitToScreen();
     void CreateNavButtons(NuiRoot& root);
     void CreateTokenTip(NuiRoot& root);
 

@@ -19,7 +19,6 @@ public:
 
     void CreateMainMenu(NuiRoot& root);
     void CreateFadeOblongs(NuiRoot& root);
-    void FitToScreen(); // the dim layer covers the screen
 
     // The change is made by the first processFade that finds no popup showing.
     void FadeTo(GameStatus status);
@@ -57,6 +56,7 @@ protected:
 private:
     // frontend/StartMenu.cpp
     void CreateModeButtons();
+    void FitToScreen(); // the dim layer covers the screen
     void setStartMenuItemsHidden(bool hidden);
     static void SetSceneryHidden(bool hidden);
     void SetModeButtonsHidden(bool hidden);

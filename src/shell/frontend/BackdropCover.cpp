@@ -47,7 +47,7 @@ void BackdropCover::Update()
 {
     Grid& grid = Grid::comp();
     if (grid.background && grid.mainmenubackgroundbars.back())
-        grid.background->SetHidden(BarsCover(grid, Renderers::comp().referenceCamera.View()));
+        grid.background->SetHidden(BarsCover(grid, Renderers::comp().ScreenEdges()));
 }
 
 } // namespace qorn

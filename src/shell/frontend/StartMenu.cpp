@@ -17,6 +17,7 @@ constexpr float quickButtonY = -38;
 constexpr float mainButtonY = -140;
 constexpr float kidsButtonY = -226;
 constexpr float crossPromotionY = -368;
+constexpr float dimOverhang = 1.1f; // beyond each edge of the screen
 
 // On the logo.
 constexpr std::array<Vec2, 12> glintSpots{{{80, 6},
@@ -68,11 +69,12 @@ void FrontEnd::CreateMainMenu(NuiRoot& root)
     fadebackground->SetHidden(true);
 
     setStartMenuItemsHidden(false);
+    Listen(Renderers::comp().onFitted, [this] { FitToScreen(); });
 }
 
 void FrontEnd::FitToScreen()
 {
-    fadebackground->SetScale(Renderers::comp().referenceCamera.ViewSize() * 1.1f / fadebackground->size());
+    fadebackground->SetScale(Renderers::comp().ScaleToSpan(fadebackground->size()) * dimOverhang);
 }
 
 void FrontEnd::CreateModeButtons()
@@ -183,8 +185,7 @@ void FrontEnd::AnimateBackdrop(float dt)
     constexpr int perRow = MenuScenery::barsPerRow;
     constexpr int shades = MenuScenery::shadesPerRow;
     MenuScenery& scenery = Grid::comp();
-    const float halfScreen = Renderers::comp().referenceCamera.ViewSize().x / 2;
-    const float wrapX = std::max(barWrapX, halfScreen);
+    const float wrapX = std::max(barWrapX, Renderers::comp().ScreenEdges().Max().x);
     for (int row = 0; row < MenuScenery::barRows; ++row) {
         const auto bars = std::span(scenery.mainmenubackgroundbars).subspan(row * perRow, perRow);
         const auto colours = std::span(scenery.mainmenubackgroundbarscolours).subspan(row * perRow, perRow);
