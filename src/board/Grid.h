@@ -7,7 +7,6 @@
 
 #include "board/HudButtons.h"
 #include "board/MapZoom.h"
-#include "board/MenuScenery.h"
 #include "board/Palette.h"
 #include "board/ScrollWindow.h"
 #include "board/SectionMap.h"
@@ -19,7 +18,7 @@ namespace qorn {
 
 enum class WordDirectionType;
 
-class Grid : public Component, public Single<Grid>, public HudButtons, public MenuScenery {
+class Grid : public Component, public Single<Grid>, public HudButtons {
 public:
     static constexpr int noSection = -1;
     static constexpr float puzzleView = 0;

@@ -71,6 +71,7 @@ void Example::BuildScreens()
     grid.CreatePuzzleMap(*root);
     Titles::comp().CreateTitles(*root);
     grid.CreateGrid(*root);
+    frontEnd.CreateMenuScenery(*root);
     info.CreateInfo(*root);
     Words::comp().CreateWordLabels(*root);
     Words::comp().getWords();

@@ -5,6 +5,7 @@
 
 #include "shell/Example.h"
 #include "shell/frontend/FadeBars.h"
+#include "shell/frontend/MenuScenery.h"
 #include "shell/frontend/QuickColumn.h"
 #include "ui/Controls.h"
 
@@ -17,6 +18,7 @@ public:
     // Without a catalogue of other games, the menu has no button for it.
     explicit FrontEnd(bool crossPromotion) : crossPromotion(crossPromotion) {}
 
+    void CreateMenuScenery(NuiRoot& root) { scenery.Create(root); }
     void CreateMainMenu(NuiRoot& root);
     void CreateFadeOblongs(NuiRoot& root);
 
@@ -47,6 +49,7 @@ public:
     NuiButton* mainMenuButton = nullptr;
     NuiButton* kidsButton = nullptr;
     NuiPicture* fadebackground = nullptr; // the dim layer
+    MenuScenery scenery;
     FadeBars fadeBars;
 
 protected:
@@ -58,11 +61,11 @@ private:
     void CreateModeButtons();
     void FitToScreen(); // the dim layer covers the screen
     void setStartMenuItemsHidden(bool hidden);
-    static void SetSceneryHidden(bool hidden);
+    void SetSceneryHidden(bool hidden);
     void SetModeButtonsHidden(bool hidden);
     void SetModeButtonsDisabled(bool disabled);
     void AnimateGlints();
-    static void AnimateBackdrop(float dt);
+    void AnimateBackdrop(float dt);
     void PlaceMenu(float dt);
     float MenuDrop() const;
 

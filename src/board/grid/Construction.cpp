@@ -92,7 +92,6 @@ void Grid::CreateGrid(NuiRoot& root)
     bars.Create(*gridContainer);
     CreateTokenTip(root);
     CreateNavButtons(root);
-    CreateMenuScenery(root);
     CreateHudButtons(root);
 
     Listen(Touch_gestures::comp().Pinched, [this](Touch_gestures&) { Pinched(); });

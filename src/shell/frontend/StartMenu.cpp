@@ -139,7 +139,6 @@ void FrontEnd::SetModeButtonsDisabled(bool disabled)
 // The cross-promotion button is shown by PlaceMenu alone.
 void FrontEnd::SetSceneryHidden(bool hidden)
 {
-    const MenuScenery& scenery = Grid::comp();
     for (NuiPicture* bar : scenery.mainmenubackgroundbars)
         bar->SetHidden(hidden);
     scenery.logo->SetHiddenRecursive(hidden);
@@ -172,8 +171,8 @@ void FrontEnd::AnimateGlints()
         glint.SetScale(std::max(size, 0.0f));
         glint.SetLocalPosition(glintSpots[place]);
     };
-    twinkle(*Grid::comp().glint, glintPlaces[0], Wave(5));
-    twinkle(*Grid::comp().glint2, glintPlaces[1], Wave(7));
+    twinkle(*scenery.glint, glintPlaces[0], Wave(5));
+    twinkle(*scenery.glint2, glintPlaces[1], Wave(7));
 }
 
 // Each row keeps its last bar less than a bar's spacing short of the wrap point, which lies further out on a wide
@@ -184,7 +183,6 @@ void FrontEnd::AnimateBackdrop(float dt)
 {
     constexpr int perRow = MenuScenery::barsPerRow;
     constexpr int shades = MenuScenery::shadesPerRow;
-    MenuScenery& scenery = Grid::comp();
     const float wrapX = std::max(barWrapX, Renderers::comp().ScreenEdges().Max().x);
     for (int row = 0; row < MenuScenery::barRows; ++row) {
         const auto bars = std::span(scenery.mainmenubackgroundbars).subspan(row * perRow, perRow);
@@ -208,7 +206,6 @@ float FrontEnd::MenuDrop() const
 
 void FrontEnd::PlaceMenu(float dt)
 {
-    const MenuScenery& scenery = Grid::comp();
     const QuickColumn::MenuPose pose = column.Animate(dt);
     scenery.logo->SetLocalPositionY(pose.logoY);
     goMenuButton->SetLocalPositionY(pose.quickButtonY);
