@@ -1,5 +1,5 @@
-// The start menu, and the switchboard between it and the three modes: the main puzzle, the kids puzzles and the quick
-// levels. It also owns what lies between screens: the dim layer behind popups, and the fade bars.
+// The start menu with its scenery, and the switchboard between it and the three modes: the main puzzle, the kids
+// puzzles and the quick levels. It also owns what lies between screens: the dim layer behind popups, and the fade bars.
 // Its duties are spread over the files of frontend/.
 #pragma once
 
