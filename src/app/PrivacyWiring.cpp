@@ -13,6 +13,7 @@
 #include "progress/PlayerProgress.h"
 #include "services/moregames/MoreGames.h"
 #include "shell/Example.h"
+#include "shell/FrontEnd.h"
 #include "shell/hud/Info.h"
 #include "standins/AnalyticsStandIns.h"
 #include "ui/CustomInput.h"
@@ -55,7 +56,7 @@ void WireMoreGames(const Settings& settings)
     auto& moreGames = Spawn<MoreGames>("MoreGames", MoreGames::Servers{settings.GetString("catalogueUrl"),
                                                                        settings.GetString("testCatalogueUrl"),
                                                                        settings.GetString("trackingUrl")});
-    moreGames.Listen(Grid::comp().onMoreGamesPressed, [] {
+    moreGames.Listen(FrontEnd::comp().scenery.onMoreGamesPressed, [] {
         Report(flurryEvent::FE_MORE_GAMES_CLICKED);
         MoreGames::Show();
     });

@@ -20,7 +20,7 @@
 #include "shell/boot/Boot.h"
 #include "shell/boot/DataDownload.h"
 #include "shell/boot/Splash.h"
-#include "shell/frontend/BackdropCover.h"
+#include "shell/frontend/BackgroundCulling.h"
 #include "shell/hud/Info.h"
 #include "shell/lessons/Tutorials.h"
 #include "standins/RatingStandIns.h"
@@ -110,7 +110,7 @@ void SpawnScreens(App& app)
     Spawn<Tutorials>("Tutorials");
     Spawn<Popup>("Popup");
     Spawn<FrontEnd>("FrontEnd", !app.settings.Section("moreGames").GetString("catalogueUrl").empty());
-    Spawn<BackdropCover>("BackdropCover");
+    Spawn<BackgroundCulling>("BackgroundCulling");
 }
 
 void SpawnDialogUsers()

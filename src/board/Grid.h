@@ -7,7 +7,6 @@
 
 #include "board/HudButtons.h"
 #include "board/MapZoom.h"
-#include "board/MenuScenery.h"
 #include "board/Palette.h"
 #include "board/ScrollWindow.h"
 #include "board/SectionMap.h"
@@ -19,7 +18,7 @@ namespace qorn {
 
 enum class WordDirectionType;
 
-class Grid : public Component, public Single<Grid>, public HudButtons, public MenuScenery {
+class Grid : public Component, public Single<Grid>, public HudButtons {
 public:
     static constexpr int noSection = -1;
     static constexpr float puzzleView = 0;
@@ -29,10 +28,6 @@ public:
     void Createbackground(NuiRoot& root);
     void CreatePuzzleMap(NuiRoot& root);
     void CreateGrid(NuiRoot& root);
-
-    // After the screen has changed shape: the background covers it, the touch surface spans it, and the HUD bar stands
-    // at its top. The rest of the board follows the cameras in each frame.
-    void FitToScreen();
 
     // Gives the player's style to the controls of the board, the word list and the titles.
     void AdjustVisualStyle();
@@ -136,6 +131,10 @@ private:
 
     // grid/Construction.cpp
     void CreateTouchSurface(NuiRoot& root);
+
+    // Whenever the cameras are fitted: the background covers the screen, and the touch surface spans it. The rest of
+    // the board follows the cameras in each frame.
+    void FitToScreen();
     void CreateNavButtons(NuiRoot& root);
     void CreateTokenTip(NuiRoot& root);
 

@@ -94,12 +94,6 @@ void HudButtons::CreateHudButtons(NuiRoot& root)
     }
 }
 
-void HudButtons::RaiseToTopOfScreen()
-{
-    const Renderers& renderers = Renderers::comp();
-    HUDBoxOffset = renderers.referenceCamera.orthographicSize - renderers.realorthographicSize;
-}
-
 Colour HudButtons::Pulse(double time)
 {
     const auto tick = static_cast<long>(time * 32) % 32;

@@ -12,7 +12,6 @@ public:
     NuiButton* progressbackground = nullptr;
     NuiButton* Tokensbackground = nullptr;
     NuiButton* VCbackground = nullptr;
-    float HUDBoxOffset = 0; // how much higher it must stand to reach the top of a tall screen
 
     Signal<> onTokensPressed;
     Signal<> onCoinsPressed;
@@ -28,7 +27,6 @@ public:
 
 protected:
     void CreateHudButtons(NuiRoot& root);
-    void RaiseToTopOfScreen(); // sets HUDBoxOffset for the screen's shape
     void FlashHudButtons();
 };
 

@@ -36,7 +36,7 @@ void SetGameControlsDisabled(bool disabled)
                                                         Titles::comp().titleboxContainer};
     for (NuiBaseControl* group : groups)
         group->SetDisabledRecursive(disabled);
-    for (NuiButton* button : {grid.logo, menu.kidsButton, menu.mainMenuButton, menu.goMenuButton})
+    for (NuiButton* button : {menu.scenery.logo, menu.kidsButton, menu.mainMenuButton, menu.goMenuButton})
         button->SetDisabled(disabled);
 }
 
@@ -50,9 +50,9 @@ void PutAway(NuiButton* button)
 void ShowStartMenu()
 {
     const FrontEnd& menu = FrontEnd::comp();
-    for (NuiPicture* bar : Grid::comp().mainmenubackgroundbars)
+    for (NuiPicture* bar : menu.scenery.mainmenubackgroundbars)
         Show(bar);
-    for (NuiButton* button : {Grid::comp().logo, menu.kidsButton, menu.mainMenuButton, menu.goMenuButton})
+    for (NuiButton* button : {menu.scenery.logo, menu.kidsButton, menu.mainMenuButton, menu.goMenuButton})
         Show(button);
 }
 

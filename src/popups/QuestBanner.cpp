@@ -61,7 +61,7 @@ void QuestBanner::Step()
 void QuestBanner::ShowNext()
 {
     timeLeft = duration;
-    Show(container).Y(offScreenY + Grid::comp().HUDBoxOffset);
+    Show(container).Y(offScreenY + Renderers::comp().HUDBoxOffset);
     background->SetColour(CurrentPalette().questpopupcol);
     Edit(progress).Says(waiting.Take(0)).Scale(textScale).Fit(textWidth);
 }
@@ -69,7 +69,7 @@ void QuestBanner::ShowNext()
 void QuestBanner::Slide()
 {
     const float slid = std::min({duration - timeLeft, slideTime, timeLeft}) / slideTime;
-    container->SetLocalPositionY(std::lerp(offScreenY, restingY, slid) + Grid::comp().HUDBoxOffset);
+    container->SetLocalPositionY(std::lerp(offScreenY, restingY, slid) + Renderers::comp().HUDBoxOffset);
     timeLeft -= pace * Time().deltaTime;
     if (!IsRunning())
         Hide(container);

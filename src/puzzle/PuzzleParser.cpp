@@ -1,6 +1,6 @@
 #include "puzzle/PuzzleParser.h"
 
-#include "platform/Aside.h"
+#include "platform/Concurrent.h"
 #include "support/TextUtils.h"
 
 #include <fmt/format.h>
@@ -294,7 +294,7 @@ PuzzleTablesInAdvance::PuzzleTablesInAdvance(std::optional<std::string> mainText
     keep(quickText, quick);
     // One thread for all three: starting one can hold up its caller for a millisecond or more, and the three are
     // read long before the splash has been drawn. Without a thread, they are read when the first is wanted.
-    reading = StartAside([this] {
+    reading = StartConcurrently([this] {
         if (main)
             main->parsed = ParseMainPuzzle(main->text);
         if (kids)

@@ -71,6 +71,7 @@ void Example::BuildScreens()
     grid.CreatePuzzleMap(*root);
     Titles::comp().CreateTitles(*root);
     grid.CreateGrid(*root);
+    frontEnd.CreateMenuScenery(*root);
     info.CreateInfo(*root);
     Words::comp().CreateWordLabels(*root);
     Words::comp().getWords();
@@ -80,27 +81,10 @@ void Example::BuildScreens()
     frontEnd.CreateFadeOblongs(*root);
 
     info.MoveHeadingsBar(FrontEnd::hudOutOfSight);
-    FitScreens();
+    Renderers::comp().FitToScreen(); // as a resize would: what stands at the edges hears of it
     info.UpDateVCText();
     info.UpDateProgressText();
     info.UpDateTimeText();
-}
-
-// Before start-up has built the screens, they are built for the new shape.
-void Example::OnScreenResized()
-{
-    if (!ready)
-        return;
-    Renderers::comp().FitToScreen();
-    FitScreens();
-}
-
-// What the cameras do not carry, in the order in which the screens were built.
-void Example::FitScreens()
-{
-    Grid::comp().FitToScreen();
-    Info::comp().FitToScreen();
-    FrontEnd::comp().FitToScreen();
 }
 
 } // namespace qorn

@@ -70,11 +70,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnScreenResized() override;
 
 private:
     void BuildScreens();
-    static void FitScreens();
 
     void TickTokens(float dt);
     void UpdateStartMenu(float dt);

@@ -1,10 +1,11 @@
-// The start menu, and the switchboard between it and the three modes: the main puzzle, the kids puzzles and the quick
-// levels. It also owns what lies between screens: the dim layer behind popups, and the fade bars.
+// The start menu with its scenery, and the switchboard between it and the three modes: the main puzzle, the kids
+// puzzles and the quick levels. It also owns what lies between screens: the dim layer behind popups, and the fade bars.
 // Its duties are spread over the files of frontend/.
 #pragma once
 
 #include "shell/Example.h"
 #include "shell/frontend/FadeBars.h"
+#include "shell/frontend/MenuScenery.h"
 #include "shell/frontend/QuickColumn.h"
 #include "ui/Controls.h"
 
@@ -17,9 +18,9 @@ public:
     // Without a catalogue of other games, the menu has no button for it.
     explicit FrontEnd(bool crossPromotion) : crossPromotion(crossPromotion) {}
 
+    void CreateMenuScenery(NuiRoot& root) { scenery.Create(root); }
     void CreateMainMenu(NuiRoot& root);
     void CreateFadeOblongs(NuiRoot& root);
-    void FitToScreen(); // the dim layer covers the screen
 
     // The change is made by the first processFade that finds no popup showing.
     void FadeTo(GameStatus status);
@@ -48,6 +49,7 @@ public:
     NuiButton* mainMenuButton = nullptr;
     NuiButton* kidsButton = nullptr;
     NuiPicture* fadebackground = nullptr; // the dim layer
+    MenuScenery scenery;
     FadeBars fadeBars;
 
 protected:
@@ -57,12 +59,13 @@ protected:
 private:
     // frontend/StartMenu.cpp
     void CreateModeButtons();
+    void FitToScreen(); // the dim layer covers the screen
     void setStartMenuItemsHidden(bool hidden);
-    static void SetSceneryHidden(bool hidden);
+    void SetSceneryHidden(bool hidden);
     void SetModeButtonsHidden(bool hidden);
     void SetModeButtonsDisabled(bool disabled);
     void AnimateGlints();
-    static void AnimateBackdrop(float dt);
+    void AnimateBackdrop(float dt);
     void PlaceMenu(float dt);
     float MenuDrop() const;
 

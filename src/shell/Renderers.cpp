@@ -60,6 +60,13 @@ void Renderers::FitToScreen()
           &fadeBlendRenderer, &popupArtRenderer, &popupBlendRenderer, &popupFontRenderer, &popupFrontArtRenderer,
           &popupTrophyRenderer, &trophyArtRenderer, &trophyFontRenderer, &fadeOblongRenderer})
         renderer->CalculateOrthoSizes();
+    onFitted();
+}
+
+Vec2 Renderers::ScaleToSpan(Vec2 size) const
+{
+    const Vec2 stretch = screenEdges.Size() / size;
+    return {std::max(1.0f, stretch.x), std::max(1.0f, stretch.y)};
 }
 
 void Renderers::FitCameras()
@@ -71,6 +78,8 @@ void Renderers::FitCameras()
     SetupGridCamera();
     if (orthosizescalefactor > 1)
         referenceCamera.orthographicSize *= orthosizescalefactor;
+    screenEdges = referenceCamera.View();
+    HUDBoxOffset = referenceCamera.orthographicSize - realorthographicSize;
 }
 
 // Worked out afresh from the screen's shape, whatever the board has since made of the viewport.

@@ -46,13 +46,22 @@ public:
     float realAspectRatio = 0;      // of the screen
     float realorthographicSize = 0; // of the reference camera, before it was fitted to the screen
     float orthosizescalefactor = 1; // above 1 on a screen narrower than 2:3
+    float HUDBoxOffset = 0;         // how far the top edge stands above a 2:3 screen's, and the HUD with it
     Rect BaseGridRect;              // the grid camera's viewport at rest
 
     void SetupGridCamera();
 
-    // For the screen's present shape. Controls keep their places in the cameras' units: those that stand at an edge of
-    // the screen are moved by their screens.
+    // For the screen's present shape. Controls keep their places in the cameras' units; those that stand at an edge of
+    // the screen are moved by their screens when they hear onFitted.
     void FitToScreen();
+    Signal<> onFitted;
+
+    // The screen's edges in the main camera's units, with the origin in the middle, as the cameras were last fitted.
+    // Whatever must reach an edge asks here.
+    const Rect& ScreenEdges() const { return screenEdges; }
+
+    // For each axis, how much something of `size`, centred, must be stretched to reach both edges; never below 1.
+    Vec2 ScaleToSpan(Vec2 size) const;
 
     // The grid camera shows its world in `band`, a share of the screen. Unclipped, it draws over the whole screen
     // instead, with every point of its world on the same pixel as in the band.
@@ -60,9 +69,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnScreenResized() override { FitToScreen(); }
 
 private:
     void FitCameras();
+
+    Rect screenEdges;
 };
 
 } // namespace qorn

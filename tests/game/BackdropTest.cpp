@@ -2,7 +2,7 @@
 #include "board/Grid.h"
 #include "drive/Driver.h"
 #include "platform/Files.h"
-#include "shell/frontend/BackdropCover.h"
+#include "shell/frontend/BackgroundCulling.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ Watched Watch(PixelSize size, bool leftOutWhereCovered)
     Driver driver({.size = size}, output);
     driver.Wait(1);
     if (!leftOutWhereCovered) {
-        BackdropCover::comp().SetEnabled(false);
+        BackgroundCulling::comp().SetEnabled(false);
         Grid::comp().background->SetHidden(false);
     }
     const TemporaryFolder folder;
@@ -38,7 +38,7 @@ Watched Watch(PixelSize size, bool leftOutWhereCovered)
     return watched;
 }
 
-TEST(BackdropCover, TheStartMenuLooksTheSameWithTheBackgroundThatItsBarsCoverLeftOut)
+TEST(BackgroundCulling, TheStartMenuLooksTheSameWithTheBackgroundThatItsBarsCoverLeftOut)
 {
     const struct {
         PixelSize size;

@@ -5,6 +5,7 @@
 #include "game/GameTest.h"
 #include "platform/Files.h"
 #include "platform/desktop/ImageCodec.h"
+#include "popups/Popup.h"
 #include "progress/PlayerProgress.h"
 #include "puzzle/TextDataCreator.h"
 #include "shell/Example.h"
@@ -41,6 +42,21 @@ void CompleteFirstSection()
         Player().WordsFound.set(store.GetWordNumInWholePuzzle(first, word));
     Player().MiniPuzzlesLocked.reset(first + 1);
     Player().SetToSaveEverything();
+}
+
+Look LookAt(Driver& driver)
+{
+    Look look;
+    for (const PressableControl& control : PressableControls())
+        look.controls.push_back(fmt::format("{} at {:.0f},{:.0f}", control.id, control.pixel.x, control.pixel.y));
+    for (const VisibleText& text : VisibleTexts())
+        look.texts.push_back(fmt::format("{} \"{}\" at {:.0f},{:.0f} {:.0f}x{:.0f}", text.id, text.text, text.pixels.x,
+                                         text.pixels.y, text.pixels.width, text.pixels.height));
+    const TemporaryFolder folder;
+    driver.Screenshot(folder.path / "shot.png");
+    look.picture = DecodePngOrJpeg(ReadFile(folder.path / "shot.png").value()).value();
+    look.state = ReadState(driver);
+    return look;
 }
 
 struct Screen {
@@ -89,17 +105,7 @@ Look Visit(const Screen& screen, PixelSize start, PixelSize now)
         EXPECT_TRUE(Grid::comp().zoom.IsZoomedIn());
     }
     driver.Resize(now);
-
-    Look look;
-    for (const PressableControl& control : PressableControls())
-        look.controls.push_back(fmt::format("{} at {:.0f},{:.0f}", control.id, control.pixel.x, control.pixel.y));
-    for (const VisibleText& text : VisibleTexts())
-        look.texts.push_back(fmt::format("{} \"{}\" at {:.0f},{:.0f} {:.0f}x{:.0f}", text.id, text.text, text.pixels.x,
-                                         text.pixels.y, text.pixels.width, text.pixels.height));
-    const TemporaryFolder folder;
-    driver.Screenshot(folder.path / "shot.png");
-    look.picture = DecodePngOrJpeg(ReadFile(folder.path / "shot.png").value()).value();
-    look.state = ReadState(driver);
+    const Look look = LookAt(driver);
     EXPECT_EQ(driver.errors, std::vector<std::string>{});
     return look;
 }
@@ -135,6 +141,67 @@ TEST_P(Resize, LaysTheScreenOutAsAGameStartedAtTheNewShape)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Resize, testing::ValuesIn(screens), [](const auto& test) { return test.param.name; });
+
+// Each kind of popup in turn, from the board, as the overlay's own tests show them: a kind that is only ever a page
+// over the pause menu. Each is looked at once the game has the shape `now`, and is then left at the shape it began at.
+std::vector<std::pair<std::string_view, Look>> VisitEveryPopup(PixelSize start, PixelSize now)
+{
+    std::ostringstream output;
+    Driver driver({.size = start}, output);
+    driver.Preload(seasonedPlayer);
+    RunScript(driver, "wait 1\npress mainmenubutton\nwait 3\ndismiss\nexpect status \"PLAYING_GAME\"");
+    Popup& popup = Popup::comp();
+    std::vector<std::pair<std::string_view, Look>> looks;
+    for (const PopupKind& kind : PopupKind::All()) {
+        if (!popup.HasPage(kind.id))
+            continue;
+        const bool page = kind.shownAs == PopupKind::ShownAs::Page;
+        popup.Open(page ? popupid::MAIN_GAME_PAUSE : kind.id);
+        driver.Step();
+        if (page)
+            popup.Push(kind.id);
+        driver.Step(2);
+        driver.Resize(now);
+        looks.emplace_back(kind.name, LookAt(driver));
+        driver.Resize(start);
+        for (int attempt = 0; attempt < 20 && !popup.IsIdle(); ++attempt) {
+            popup.Dismiss(PuzzleClock::Stopped);
+            driver.Step(2);
+        }
+    }
+    EXPECT_EQ(driver.errors, std::vector<std::string>{});
+    return looks;
+}
+
+using ResizeUnderPopups = testing::TestWithParam<std::pair<PixelSize, PixelSize>>;
+
+TEST_P(ResizeUnderPopups, LayEachKindOutAsAGameStartedAtTheNewShape)
+{
+    const auto [from, to] = GetParam();
+    const auto resized = VisitEveryPopup(from, to);
+    const auto fresh = VisitEveryPopup(to, to);
+    ASSERT_EQ(resized.size(), fresh.size());
+    for (std::size_t i = 0; i < resized.size(); ++i) {
+        const auto& [kind, look] = resized[i];
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(look.controls, fresh[i].second.controls);
+        EXPECT_EQ(look.texts, fresh[i].second.texts);
+        EXPECT_EQ(look.state, fresh[i].second.state);
+        EXPECT_LT(ShareOfPixelsApart(look.picture, fresh[i].second.picture), 0.001f);
+    }
+}
+
+std::string NameOfReshape(const testing::TestParamInfo<std::pair<PixelSize, PixelSize>>& test)
+{
+    const PixelSize from = test.param.first;
+    const PixelSize to = test.param.second;
+    return fmt::format("{}x{}To{}x{}", from.width, from.height, to.width, to.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResizeUnderPopups,
+                         testing::Values(std::pair{landscape, portrait}, std::pair{portrait, square},
+                                         std::pair{tall, landscape}),
+                         NameOfReshape);
 
 // The state less what is placed on the screen.
 StateValue Standing(Driver& driver)

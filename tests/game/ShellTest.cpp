@@ -492,7 +492,7 @@ protected:
 TEST_P(ShellShapeTest, TheMenuAndTheHudFitTheScreen)
 {
     BeatFirstSection();
-    const auto& bars = Grid::comp().mainmenubackgroundbars;
+    const auto& bars = FrontEnd::comp().scenery.mainmenubackgroundbars;
     constexpr int perRow = MenuScenery::barsPerRow;
     constexpr double driftPeriod = 26; // the slowest wave's
     for (double seconds = 0; seconds < driftPeriod; seconds += 0.5) {

@@ -18,6 +18,8 @@
 namespace qorn {
 namespace {
 
+constexpr float minimumBackgroundScale = 3; // as on a 2:3 screen; a wider or taller one may take more
+
 NuiContainer* CreateContainer(std::string id, NuiRoot& root)
 {
     return Under(root, NuiContainer::Create(std::move(id)));
@@ -90,28 +92,25 @@ void Grid::CreateGrid(NuiRoot& root)
     bars.Create(*gridContainer);
     CreateTokenTip(root);
     CreateNavButtons(root);
-    CreateMenuScenery(root);
     CreateHudButtons(root);
 
     Listen(Touch_gestures::comp().Pinched, [this](Touch_gestures&) { Pinched(); });
     Listen(Player().onStyleChanged, [this] { AdjustVisualStyle(); });
     Listen(Player().onLocksChanged, [this] { SetMapModeIconTextures(); });
+    Listen(Renderers::comp().onFitted, [this] { FitToScreen(); });
 }
 
 void Grid::FitToScreen()
 {
     const Renderers& renderers = Renderers::comp();
-    const Vec2 view = renderers.referenceCamera.ViewSize();
-    const Vec2 toCoverScreen = view / background->size();
-    background->SetScale(std::max({3.0f, toCoverScreen.x, toCoverScreen.y}));
+    const Vec2 toCoverScreen = renderers.ScaleToSpan(background->size());
+    background->SetScale(std::max({minimumBackgroundScale, toCoverScreen.x, toCoverScreen.y}));
 
     // As wide as the screen, so that a finger may overshoot the outer columns. Placing the board gives it its height.
-    gridtouch->SetSize({view.x, gridtouch->size().y});
+    gridtouch->SetSize({renderers.ScreenEdges().width, gridtouch->size().y});
     PlaceBoard();
     zoom.SetShownWidth(ShownWidth());
     DrawMap();
-
-    RaiseToTopOfScreen();
 }
 
 void Grid::CreateTouchSurface(NuiRoot& root)

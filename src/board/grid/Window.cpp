@@ -179,7 +179,7 @@ void Grid::PlaceBoard()
     const bool clipped = viewMode == puzzleView;
     renderers.ShowGridBand(band, clipped);
 
-    const Rect screen = renderers.referenceCamera.View();
+    const Rect& screen = renderers.ScreenEdges();
     const float top = screen.y + band.Max().y * screen.height;
     const float bottom = screen.y + (clipped ? band.y : 0) * screen.height;
     gridtouch->SetSize({gridtouch->size().x, top - bottom});

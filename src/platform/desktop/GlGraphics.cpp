@@ -1,6 +1,6 @@
 #include "platform/desktop/GlGraphics.h"
 
-#include "platform/Aside.h"
+#include "platform/Concurrent.h"
 #include "platform/Png.h"
 #include "platform/desktop/ImageCodec.h"
 
@@ -39,7 +39,7 @@ std::shared_ptr<Texture> GlGraphics::LoadTexture(std::string bytes, TextureFilte
     if (!size)
         return Graphics::LoadTexture(std::move(bytes), filter);
     auto decode = [bytes = std::move(bytes), filter] { return Prepare(DecodePngOrJpeg(bytes), filter); };
-    return std::make_shared<GlTexture>(*size, StartAside(std::move(decode), decoding), filter);
+    return std::make_shared<GlTexture>(*size, StartConcurrently(std::move(decode), decoding), filter);
 }
 
 std::optional<std::string> GlGraphics::Screenshot(const DrawList& list)

@@ -1,6 +1,6 @@
 #include "platform/desktop/SdlAudio.h"
 
-#include "platform/Aside.h"
+#include "platform/Concurrent.h"
 #include "platform/Log.h"
 #include "platform/desktop/SharedLibrary.h"
 
@@ -94,7 +94,7 @@ SdlAudio::~SdlAudio()
 void SdlAudio::Update()
 {
     if (openWanted && !std::exchange(openingStarted, true)) {
-        opening = StartAside(OpenDevice);
+        opening = StartConcurrently(OpenDevice);
         return;
     }
     // Where no thread could be had, the device is opened here.

@@ -62,7 +62,7 @@ void FadeBars::Animate(float dt)
     // every bar reaches both sides of the screen when the mode changes, those of the last pair too.
     const float lastPairIn = coveredAt - lagPerPair * static_cast<float>(fadeoblong.size() / 2 - 1);
     const float reachAtChange = fadeoblong.front()->size().x * barScale.x / 2 - travel * (1 - lastPairIn);
-    const float widen = std::max(1.0f, Renderers::comp().referenceCamera.ViewSize().x / 2 / reachAtChange);
+    const float widen = Renderers::comp().ScaleToSpan({2 * reachAtChange, 1}).x; // only their width counts
     for (std::size_t i = 0; i < fadeoblong.size(); ++i) {
         const std::size_t pairsAbove = (fadeoblong.size() - 1 - i) / 2;
         const float fromLeft = widen * travel * (std::max(*timer - lagPerPair * pairsAbove, 0.0f) - 1);

@@ -100,7 +100,7 @@ void FrontEnd::PressKidsButton()
     if (!Player().IsThisPuzzleLocked(firstBoughtKidsPuzzle))
         return SweepThen([this] { GotoKidsPuzzleFromMenu(); });
 
-    Grid::comp().logo->SetHiddenRecursive(true);
+    scenery.logo->SetHiddenRecursive(true);
     SetModeButtonsHidden(true);
     Popup::comp().Open(popupid::STORE_SPECIALS);
 }

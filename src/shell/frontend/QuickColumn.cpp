@@ -49,10 +49,10 @@ float TouchY(const CustomTouch& touch)
 // Out of sight beyond the sides, however wide the screen.
 QuickColumn::MenuPose ClearedAway()
 {
-    const float halfScreen = Renderers::comp().referenceCamera.ViewSize().x / 2;
+    const float rightEdge = Renderers::comp().ScreenEdges().Max().x;
     return {.logoY = 1000,
             .quickButtonY = headingY,
-            .sideButtonsX = -std::max(sideButtonsAway, halfScreen + sideButtonHalfWidth)};
+            .sideButtonsX = -std::max(sideButtonsAway, rightEdge + sideButtonHalfWidth)};
 }
 
 } // namespace

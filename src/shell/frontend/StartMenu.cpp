@@ -17,6 +17,7 @@ constexpr float quickButtonY = -38;
 constexpr float mainButtonY = -140;
 constexpr float kidsButtonY = -226;
 constexpr float crossPromotionY = -368;
+constexpr float dimOverhang = 1.1f; // beyond each edge of the screen
 
 // On the logo.
 constexpr std::array<Vec2, 12> glintSpots{{{80, 6},
@@ -68,11 +69,12 @@ void FrontEnd::CreateMainMenu(NuiRoot& root)
     fadebackground->SetHidden(true);
 
     setStartMenuItemsHidden(false);
+    Listen(Renderers::comp().onFitted, [this] { FitToScreen(); });
 }
 
 void FrontEnd::FitToScreen()
 {
-    fadebackground->SetScale(Renderers::comp().referenceCamera.ViewSize() * 1.1f / fadebackground->size());
+    fadebackground->SetScale(Renderers::comp().ScaleToSpan(fadebackground->size()) * dimOverhang);
 }
 
 void FrontEnd::CreateModeButtons()
@@ -137,7 +139,6 @@ void FrontEnd::SetModeButtonsDisabled(bool disabled)
 // The cross-promotion button is shown by PlaceMenu alone.
 void FrontEnd::SetSceneryHidden(bool hidden)
 {
-    const MenuScenery& scenery = Grid::comp();
     for (NuiPicture* bar : scenery.mainmenubackgroundbars)
         bar->SetHidden(hidden);
     scenery.logo->SetHiddenRecursive(hidden);
@@ -170,8 +171,8 @@ void FrontEnd::AnimateGlints()
         glint.SetScale(std::max(size, 0.0f));
         glint.SetLocalPosition(glintSpots[place]);
     };
-    twinkle(*Grid::comp().glint, glintPlaces[0], Wave(5));
-    twinkle(*Grid::comp().glint2, glintPlaces[1], Wave(7));
+    twinkle(*scenery.glint, glintPlaces[0], Wave(5));
+    twinkle(*scenery.glint2, glintPlaces[1], Wave(7));
 }
 
 // Each row keeps its last bar less than a bar's spacing short of the wrap point, which lies further out on a wide
@@ -182,9 +183,7 @@ void FrontEnd::AnimateBackdrop(float dt)
 {
     constexpr int perRow = MenuScenery::barsPerRow;
     constexpr int shades = MenuScenery::shadesPerRow;
-    MenuScenery& scenery = Grid::comp();
-    const float halfScreen = Renderers::comp().referenceCamera.ViewSize().x / 2;
-    const float wrapX = std::max(barWrapX, halfScreen);
+    const float wrapX = std::max(barWrapX, Renderers::comp().ScreenEdges().Max().x);
     for (int row = 0; row < MenuScenery::barRows; ++row) {
         const auto bars = std::span(scenery.mainmenubackgroundbars).subspan(row * perRow, perRow);
         const auto colours = std::span(scenery.mainmenubackgroundbarscolours).subspan(row * perRow, perRow);
@@ -207,7 +206,6 @@ float FrontEnd::MenuDrop() const
 
 void FrontEnd::PlaceMenu(float dt)
 {
-    const MenuScenery& scenery = Grid::comp();
     const QuickColumn::MenuPose pose = column.Animate(dt);
     scenery.logo->SetLocalPositionY(pose.logoY);
     goMenuButton->SetLocalPositionY(pose.quickButtonY);

@@ -104,6 +104,7 @@ void Info::CreateInfo(NuiRoot& root)
     timeText = CreateText("timeText", "", root);
     timeText->SetHorizontalAnchor(Nui::HorizontalAnchor::Left);
     LayOutForMode();
+    Listen(Renderers::comp().onFitted, [this] { MoveHeadingsBar(headingsRaised); });
 }
 
 void Info::CreatePowerUpButtons(NuiRoot& root)
@@ -147,16 +148,15 @@ void Info::MoveHeadingsBar(float aimy)
 {
     headingsRaised = aimy;
     const HudButtons& bar = Grid::comp();
-    const float raised = aimy + bar.HUDBoxOffset - (Player().GetNoAdverts() ? 10 : 0);
+    const Renderers& renderers = Renderers::comp();
+    const float raised = aimy + renderers.HUDBoxOffset - (Player().GetNoAdverts() ? 10 : 0);
     const auto place = [raised](float y, std::initializer_list<NuiBaseControl*> controls) {
         for (NuiBaseControl* control : controls)
             control->SetLocalPositionY(raised + y);
     };
     place(0, {topTouchButtonsContainer});
     place(465, {bar.HudBar});
-    // From one side of the screen to the other, however wide.
-    const float screenWidth = Renderers::comp().referenceCamera.ViewSize().x;
-    bar.HudBar->SetScale({std::max(1.0f, screenWidth / bar.HudBar->size().x), 1});
+    bar.HudBar->SetScale({renderers.ScaleToSpan(bar.HudBar->size()).x, 1}); // from one side to the other
     place(470, {pauseButton, salepauseButton});
     place(480, {bar.VCbackground, bar.Tokensbackground});
     place(478, {bar.progressbackground, bar.timebackground});

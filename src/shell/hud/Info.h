@@ -12,9 +12,9 @@ class Info : public Component, public Single<Info> {
 public:
     void CreateInfo(NuiRoot& root);
 
-    // Raises the HUD by so much from its usual place, and from the top of the screen as it is now.
+    // Raises the HUD by so much from its usual place, at the top of the screen, and keeps it there as the screen
+    // changes shape.
     void MoveHeadingsBar(float aimy);
-    void FitToScreen() { MoveHeadingsBar(headingsRaised); }
 
     // The first two may be called before the HUD is built.
     void UpDateVCText();    // coins and tokens

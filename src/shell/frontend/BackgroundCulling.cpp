@@ -1,6 +1,7 @@
-#include "shell/frontend/BackdropCover.h"
+#include "shell/frontend/BackgroundCulling.h"
 
 #include "board/Grid.h"
+#include "shell/FrontEnd.h"
 #include "shell/Renderers.h"
 
 namespace qorn {
@@ -43,11 +44,12 @@ bool BarsCover(const MenuScenery& scenery, const Rect& view)
 
 } // namespace
 
-void BackdropCover::Update()
+void BackgroundCulling::Update()
 {
-    Grid& grid = Grid::comp();
-    if (grid.background && grid.mainmenubackgroundbars.back())
-        grid.background->SetHidden(BarsCover(grid, Renderers::comp().referenceCamera.View()));
+    NuiMultiPicture* background = Grid::comp().background;
+    const MenuScenery& scenery = FrontEnd::comp().scenery;
+    if (background && scenery.mainmenubackgroundbars.back())
+        background->SetHidden(BarsCover(scenery, Renderers::comp().ScreenEdges()));
 }
 
 } // namespace qorn

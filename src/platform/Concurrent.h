@@ -12,7 +12,7 @@ namespace qorn {
 // that caller's thread: a game short of threads is slower to start, but it starts. Until then, wait_for reports
 // std::future_status::deferred.
 template <typename Work>
-std::future<std::invoke_result_t<Work&>> StartAside(Work work, std::launch policy = std::launch::async)
+std::future<std::invoke_result_t<Work&>> StartConcurrently(Work work, std::launch policy = std::launch::async)
 {
     // A failed launch may already have taken the work, so each launch is given a handle to it.
     const auto shared = std::make_shared<Work>(std::move(work));

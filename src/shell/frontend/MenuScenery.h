@@ -1,4 +1,5 @@
-// What stands behind and around the start menu's buttons. The start menu shows, colours and animates it.
+// What stands behind and around the start menu's buttons: rows of bars, the logo and its glints, and the caption of
+// the other games. The start menu shows, colours and animates it.
 #pragma once
 
 #include "ui/Controls.h"
@@ -25,8 +26,7 @@ public:
     NuiButton* likethisbutton = nullptr;
     Signal<> onMoreGamesPressed;
 
-protected:
-    void CreateMenuScenery(NuiRoot& root);
+    void Create(NuiRoot& root);
 };
 
 } // namespace qorn

@@ -1,4 +1,4 @@
-#include "board/MenuScenery.h"
+#include "shell/frontend/MenuScenery.h"
 
 #include "progress/PlayerProgress.h"
 #include "shell/Renderers.h"
@@ -12,7 +12,7 @@ constexpr float depth = 11;
 
 } // namespace
 
-void MenuScenery::CreateMenuScenery(NuiRoot& root)
+void MenuScenery::Create(NuiRoot& root)
 {
     const Renderers& renderers = Renderers::comp();
 
