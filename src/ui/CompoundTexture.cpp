@@ -2,10 +2,61 @@
 
 #include "engine/Engine.h"
 #include "engine/Guard.h"
+#include "support/ParseNumber.h"
+#include "support/TextUtils.h"
 
 #include <algorithm>
 
 namespace qorn {
+namespace {
+
+struct GlyphCount {
+    std::optional<int> said; // by the descriptor's count line
+    int found = 0;
+};
+
+GlyphCount CountGlyphs(std::string_view text)
+{
+    GlyphCount count;
+    for (const std::string_view line : Kestrune::TextUtils::Lines(text)) {
+        const std::vector<std::string_view> pieces = Split(line, " ", EmptyPieces::Drop);
+        if (pieces.empty())
+            continue;
+        if (pieces[0] == "char")
+            ++count.found;
+        else if (pieces[0] == "chars" && pieces.size() > 1 && pieces[1].starts_with("count="))
+            count.said = ParseNumber<int>(pieces[1].substr(std::string_view("count=").size()));
+    }
+    return count;
+}
+
+// A descriptor that parses may still be cut short, emptied or another font's: every text would then lack letters or
+// take them from the wrong places.
+std::optional<std::string> FindFault(const FontSheet& font, std::string_view text, PixelSize texture)
+{
+    const FontSheet::Common& common = font.common;
+    if (common.lineHeight <= 0)
+        return "it gives no line height";
+    if (const auto [said, found] = CountGlyphs(text); said != found)
+        return said ? fmt::format("it holds {} glyphs of the {} that it says", found, *said)
+                    : std::string("it does not say how many glyphs it holds");
+    if (common.scaleW != texture.width || common.scaleH != texture.height)
+        return fmt::format("it is for a texture of {}x{}, and its texture is {}x{}", common.scaleW, common.scaleH,
+                           texture.width, texture.height);
+    constexpr char firstPrintable = ' ';
+    constexpr char lastPrintable = '~';
+    for (char character = firstPrintable; character <= lastPrintable; ++character) {
+        const FontSheet::Char* glyph = font.GetChar(static_cast<char32_t>(character));
+        if (!glyph || glyph->id != static_cast<unsigned char>(character))
+            return fmt::format("it has no glyph for \"{}\"", character);
+        if (glyph->x < 0 || glyph->y < 0 || glyph->width < 0 || glyph->height < 0 ||
+            glyph->x + glyph->width > common.scaleW || glyph->y + glyph->height > common.scaleH)
+            return fmt::format("the glyph for \"{}\" lies outside its texture", character);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void CompoundTexture::OnEnable()
 {
@@ -67,17 +118,26 @@ std::vector<std::string> CompoundTexture::Candidates(const std::string& resource
     return {resourceName};
 }
 
+// A damaged descriptor, or one that lacks a printable character, is a FatalError that names it and the place.
 std::shared_ptr<FontSheetAsset> FontSheetAsset::Load(std::string_view name)
 {
     auto asset = std::make_shared<FontSheetAsset>();
     asset->LoadNamed(name);
+    if (const std::optional<std::string> fault =
+            FindFault(*asset->font, *asset->textAsset, asset->material->texture->size))
+        throw FatalError(fmt::format("The font {}.fnt is damaged: {}.", name, *fault));
     return asset;
 }
 
 void FontSheetAsset::createFontSheet()
 {
-    if (material && textAsset)
+    if (!material || !textAsset)
+        return;
+    try {
         font = std::make_unique<FontSheet>(*textAsset, textAssetResource + ".fnt");
+    } catch (const std::runtime_error& error) {
+        throw FatalError(error.what());
+    }
 }
 
 void FontSheetAsset::OnEnable()
