@@ -56,6 +56,20 @@ std::optional<std::string> FindFault(const FontSheet& font, std::string_view tex
     return std::nullopt;
 }
 
+std::optional<std::string> FindFault(const TextureAtlas& atlas, PixelSize texture)
+{
+    if (atlas.width() != texture.width || atlas.height() != texture.height)
+        return fmt::format("it is for a texture of {}x{}, and its texture is {}x{}", atlas.width(), atlas.height(),
+                           texture.width, texture.height);
+    const Rect whole{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
+    for (int index = 0; index < atlas.GetNumSubTextures(); ++index) {
+        const Rect& frame = atlas.GetSubTexture(index)->frame;
+        if (frame.x < whole.x || frame.y < whole.y || frame.Max().x > whole.Max().x || frame.Max().y > whole.Max().y)
+            return fmt::format("the picture {} lies outside its texture", atlas.GetSubTexture(index)->name);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void CompoundTexture::OnEnable()
@@ -152,10 +166,13 @@ void FontSheetAsset::OnDisable()
     CompoundTexture::OnDisable();
 }
 
+// An atlas that reads well may still be another's, or place a picture beyond its texture.
 std::shared_ptr<TextureAtlasAsset> TextureAtlasAsset::Load(std::string_view name)
 {
     auto asset = std::make_shared<TextureAtlasAsset>();
     asset->LoadNamed(name);
+    if (const std::optional<std::string> fault = FindFault(*asset->atlas, asset->material->texture->size))
+        throw FatalError(fmt::format("The atlas {}.json is damaged: {}.", name, *fault));
     return asset;
 }
 

@@ -188,6 +188,9 @@ TEST_F(StartUp, ADamagedBuiltInFileStopsTheGameWithItsNameAndLeavesTheSave)
 
     const auto emptied = [](const std::string&) { return std::string(); };
     const auto removed = [](const std::string&) { return std::nullopt; };
+    const auto anotherSize = [](std::string whole) {
+        return whole.replace(whole.find(R"("size":{"w":)"), 12, R"("size":{"w":1024,"previousW":)");
+    };
     const auto oneBadNumber = [](std::string whole) {
         return whole.replace(whole.find("char id=65 "), 11, "char id=6x5 ");
     };
@@ -204,6 +207,7 @@ TEST_F(StartUp, ADamagedBuiltInFileStopsTheGameWithItsNameAndLeavesTheSave)
         {"Font.mips", FirstHalf, "The texture of Font is damaged in the game's resources."},
         {"Atlas.json", FirstHalf, "The atlas Atlas.json is damaged: it is not valid JSON at line "},
         {"PopupAtlas.json", emptied, "The atlas PopupAtlas.json is damaged: it is not valid JSON at line 1."},
+        {"Trophies.json", anotherSize, "The atlas Trophies.json is damaged: it is for a texture of 1024x"},
     };
     for (const auto& [name, done, sentence] : damages) {
         const fs::path file = installed / "resources" / name;
