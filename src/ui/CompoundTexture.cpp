@@ -132,7 +132,7 @@ std::vector<std::string> CompoundTexture::Candidates(const std::string& resource
     return {resourceName};
 }
 
-// A damaged descriptor, or one that lacks a printable character, is a FatalError that names it and the place.
+// A descriptor that is damaged, cut short or another texture's is a FatalError that names it and the fault.
 std::shared_ptr<FontSheetAsset> FontSheetAsset::Load(std::string_view name)
 {
     auto asset = std::make_shared<FontSheetAsset>();
