@@ -38,7 +38,9 @@ std::variant<Options, int> ParseOptions(Program program, int argc, const char* c
     };
 
     CLI::App parser(program == Program::Game ? "Qorn, a word-search game." : "Plays Qorn from a script.");
-    parser.add_option("--data-dir", options.dataFolder, "Where the save is kept")->type_name("DIR");
+    parser.add_option("--data-dir", options.dataFolder, "Where the save is kept")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "a folder must be named" : ""; });
     parser.add_option("--settings", options.settingsFile, "JSON settings for outside services")->type_name("FILE");
     parser.add_option_function<std::string>("--size", readSize, "The window's size in pixels")->type_name("WxH");
     parser.add_flag("--developer", options.developer, "F12 opens the control panel");

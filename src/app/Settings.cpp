@@ -4,6 +4,11 @@
 #include "platform/Log.h"
 #include "support/Json.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 namespace qorn {
 namespace {
 
@@ -12,9 +17,29 @@ void LogWrongType(std::string_view setting)
     LogError("The setting {} has the wrong type, and is ignored", setting);
 }
 
-} // namespace
-
 using nlohmann::ordered_json;
+
+// nlohmann converts a number that does not fit with a plain cast, which is undefined: such a number is refused here.
+template <typename Number>
+bool Fits(const ordered_json& value)
+{
+    using Limits = std::numeric_limits<Number>;
+    if (!value.is_number())
+        return true; // whatever else is left to the conversion, which refuses it
+    if constexpr (Limits::is_integer) {
+        if (value.is_number_unsigned())
+            return std::in_range<Number>(value.get<std::uint64_t>());
+        if (value.is_number_integer())
+            return std::in_range<Number>(value.get<std::int64_t>());
+        const double number = value.get<double>(); // whose fraction is cut off
+        return number > static_cast<double>(Limits::lowest()) - 1 && number < static_cast<double>(Limits::max()) + 1;
+    } else {
+        // Every integer of JSON's is within a float's range.
+        return value.is_number_integer() || std::abs(value.get<double>()) <= Limits::max();
+    }
+}
+
+} // namespace
 
 Settings::Settings() : Settings(ordered_json::object(), "") {}
 
@@ -58,6 +83,12 @@ template <typename T>
 T Settings::Get(const std::string& key, T fallback) const
 {
     try {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (const auto found = object->find(key); found != object->end() && !Fits<T>(*found)) {
+                LogWrongType(prefix + key);
+                return fallback;
+            }
+        }
         return object->value(key, fallback);
     } catch (const ordered_json::type_error&) {
         LogWrongType(prefix + key);

@@ -2,6 +2,7 @@
 #include "app/Options.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Locations.h"
+#include "platform/desktop/SdlWindow.h"
 
 namespace qorn {
 namespace {
@@ -30,7 +31,9 @@ int main(int argc, char** argv)
         Play(std::get<Options>(parsed));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
+        // A player who started the game from the desktop sees no terminal.
         fmt::print(stderr, "{}\n", error.what());
+        ShowMessageBox(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -111,7 +111,7 @@ void Engine::ReadInput()
 void Engine::CommitPreferences()
 {
     preferences.Commit();
-    if (preferences.IsFailing() && !std::exchange(toldOfSaveTrouble, true))
+    if (preferences.IsFailing() && !preferences.HasToldWhyNothingIsKept() && !std::exchange(toldOfSaveTrouble, true))
         platform.window.ShowMessage(fmt::format("Your progress cannot be saved: {} may be full or read-only. "
                                                 "You can play on, and the game will keep trying.",
                                                 platform.dataFolder.string()));

@@ -28,7 +28,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view name)
     else if (std::optional<Mipmaps> mipmaps = Mipmaps::Open(*file))
         texture = graphics.AdoptTexture(std::move(*mipmaps));
     if (!texture) {
-        LogError("The picture {} is damaged", file->string());
+        ReportOnce(name, "The picture {} is damaged", file->string());
         return nullptr;
     }
     return textures.emplace(name, std::move(texture)).first->second;
@@ -38,7 +38,7 @@ std::shared_ptr<Texture> Resources::LoadExpectedTexture(std::string_view name)
 {
     std::shared_ptr<Texture> texture = LoadTexture(name);
     if (!texture && !HasTexture(name))
-        LogError("The picture {} is missing from {}", name, folder.string());
+        ReportOnce(name, "The picture {} is missing from {}", name, folder.string());
     return texture;
 }
 
@@ -53,6 +53,13 @@ std::optional<AudioClip> Resources::LoadClip(std::string_view name) const
     if (!file)
         return std::nullopt;
     return AudioClip{std::string(name), std::move(*file)};
+}
+
+template <typename... Args>
+void Resources::ReportOnce(std::string_view name, fmt::format_string<Args...> format, Args&&... args)
+{
+    if (reported.emplace(name).second)
+        LogError(format, std::forward<Args>(args)...);
 }
 
 void Resources::UnloadUnused()

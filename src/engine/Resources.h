@@ -5,7 +5,10 @@
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
 
+#include <fmt/core.h>
+
 #include <map>
+#include <set>
 
 namespace qorn {
 
@@ -17,7 +20,7 @@ public:
     std::optional<std::string> LoadText(std::string_view name) const;
 
     // NAME.mips or NAME.png. It is loaded once and kept until it is unused and UnloadUnused is called. A file that
-    // is there but cannot be read as a picture is logged as damaged.
+    // is there but cannot be read as a picture is logged as damaged, the first time it is asked for.
     std::shared_ptr<Texture> LoadTexture(std::string_view name);
 
     // The same for a texture that has no other name to try: one that is missing is logged too.
@@ -34,9 +37,14 @@ public:
 private:
     std::optional<std::filesystem::path> Locate(std::string_view name, std::string_view ending) const;
 
+    // A picture that is asked for again and again is reported once.
+    template <typename... Args>
+    void ReportOnce(std::string_view name, fmt::format_string<Args...> format, Args&&... args);
+
     std::filesystem::path folder;
     Graphics& graphics;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    std::set<std::string, std::less<>> reported;
 };
 
 } // namespace qorn

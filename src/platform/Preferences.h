@@ -29,6 +29,9 @@ public:
     // Writes all the changes or none. A durable write also makes every earlier one outlast a power cut.
     // Gives the reason when it fails.
     virtual std::optional<std::string> Write(std::span<const PreferenceChange> changes, bool durable) = 0;
+
+    // Whether the player has been told already why nothing of this run will be kept.
+    virtual bool HasToldWhyNothingIsKept() const { return false; }
 };
 
 class Preferences {
@@ -51,6 +54,7 @@ public:
     // Ends the frame. A write that fails is logged once, and tried again about once a second and at each flush.
     void Commit();
     bool IsFailing() const { return failing; }
+    bool HasToldWhyNothingIsKept() const { return storage.HasToldWhyNothingIsKept(); }
 
 private:
     void Set(std::string_view key, PreferenceValue value);

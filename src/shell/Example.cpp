@@ -42,8 +42,8 @@ void Example::Start()
 
 void Example::SetupAllExternalData()
 {
-    Data::LoadTable("QORN_Text",
-                    [](std::string_view text) { return Kestrune::TextHandler::SetUpTextFile(text, "ENGLISH"); });
+    Data::RequireTable("QORN_Text",
+                       [](std::string_view text) { return Kestrune::TextHandler::SetUpTextFile(text, "ENGLISH"); });
     TextDataCreator::comp().setupText();
     TextDataCreator::comp().setupKidsText();
     TextDataCreator::comp().setupGoData();
@@ -55,7 +55,7 @@ void Example::SetupAllExternalData()
 
 void Example::ReloadConfig()
 {
-    Data::LoadTable(Player().AorB != 0 ? "config_B" : "config", [](std::string_view text) {
+    Data::RequireTable(Player().AorB != 0 ? "config_B" : "config", [](std::string_view text) {
         return Kestrune::ConfigHandler::Init(text) && AreTokenPeriodsSound();
     });
 }

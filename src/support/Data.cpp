@@ -1,6 +1,7 @@
 #include "support/Data.h"
 
 #include "engine/Engine.h"
+#include "engine/Guard.h"
 #include "support/TextUtils.h"
 
 namespace qorn {
@@ -41,6 +42,15 @@ bool Data::LoadTable(std::string_view name, const std::function<bool(std::string
     if (table != Table::InUse)
         LogError("The table \"{}\" is {}", name, table == Table::Refused ? "malformed" : "missing");
     return table == Table::InUse;
+}
+
+void Data::RequireTable(std::string_view name, const std::function<bool(std::string_view)>& load)
+{
+    switch (OfferTable(name, load)) {
+    case Table::InUse: return;
+    case Table::Missing: throw FatalError(fmt::format("The table {}.txt is missing from the game's resources.", name));
+    case Table::Refused: throw FatalError(fmt::format("The table {}.txt in the game's resources is damaged.", name));
+    }
 }
 
 std::optional<std::string> Data::GetVersion()

@@ -42,6 +42,9 @@ public:
     // The same, for a table that the game can go on without: false, and logged, when none is in use.
     static bool LoadTable(std::string_view name, const std::function<bool(std::string_view text)>& load);
 
+    // The same, for a table that the game cannot go on without: a FatalError, naming it, when none is in use.
+    static void RequireTable(std::string_view name, const std::function<bool(std::string_view text)>& load);
+
     // Of the texts in force: the downloaded bundle's while one is in use, else that of the built-in texts.
     static std::optional<std::string> GetVersion();
     static void UnloadDataAsset();

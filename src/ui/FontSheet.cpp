@@ -25,7 +25,7 @@ public:
     {
         for (const auto& [key, value] : pairs)
             if (key == wanted && !Convert(value, field))
-                throw std::runtime_error(fmt::format("{} is not a valid {}", value, key));
+                throw std::runtime_error(fmt::format("{} is not a valid number", key));
         return *this;
     }
 
@@ -60,11 +60,14 @@ private:
 
 FontSheet::FontSheet(std::string_view fntString, std::string_view source)
 {
-    try {
-        for (const std::string_view line : Kestrune::TextUtils::Lines(fntString))
-            ReadLine(line);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("The font {} is malformed: {}", source, error.what()));
+    const std::vector<std::string_view> lines = Kestrune::TextUtils::Lines(fntString);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        try {
+            ReadLine(lines[index]);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(
+                fmt::format("The font {} is damaged at line {}: {}.", source, index + 1, error.what()));
+        }
     }
 }
 

@@ -9,9 +9,21 @@ namespace {
 
 using Document = nlohmann::ordered_json;
 
+// A number that its type cannot hold is refused like any other fault, not cast.
+template <typename Number>
+Number Read(const Document& record, const char* key, std::optional<Number> absent = std::nullopt)
+{
+    if (absent && !record.contains(key))
+        return *absent;
+    Number number{};
+    FromJson(record.at(key), number);
+    return number;
+}
+
 Rect ReadRect(const Document& rect)
 {
-    return {rect.value("x", 0.0f), rect.value("y", 0.0f), rect.at("w").get<float>(), rect.at("h").get<float>()};
+    return {Read(rect, "x", std::optional(0.0f)), Read(rect, "y", std::optional(0.0f)), Read<float>(rect, "w"),
+            Read<float>(rect, "h")};
 }
 
 Rect ReadOptionalRect(const Document& record, const char* key)
@@ -44,23 +56,32 @@ std::string Describe(Vec2 point)
 
 } // namespace
 
+// The sentence names the file and the place in it, not the parser's words, which quote the file.
 TextureAtlas::TextureAtlas(std::string_view jsonString, std::string source) : source(std::move(source))
 {
-    std::string place;
+    Document document;
     try {
-        const Document document = ParseJson(jsonString);
+        document = ParseJson(jsonString);
+    } catch (const JsonError& error) {
+        const auto line = 1 + std::ranges::count(jsonString.substr(0, error.byte.value_or(1) - 1), '\n');
+        throw FatalError(fmt::format("The atlas {} is damaged: it is not valid JSON at line {}.", this->source, line));
+    }
+
+    std::string place = "meta.size";
+    try {
         const Document& textureSize = document.at("meta").at("size");
-        size = {textureSize.at("w").get<int>(), textureSize.at("h").get<int>()};
+        size = {Read<int>(textureSize, "w"), Read<int>(textureSize, "h")};
         if (size.width <= 0 || size.height <= 0)
             throw std::runtime_error("its texture has no size");
 
+        place = "frames";
         for (const auto& [name, record] : document.at("frames").get_ref<const Document::object_t&>()) {
-            place = " at " + name;
+            place = "frames." + name;
             indexByName.emplace(name, GetNumSubTextures());
             pictures.push_back(ReadPicture(name, record, size.AsVec2()));
         }
-    } catch (const std::exception& error) {
-        throw FatalError(fmt::format("The atlas {} is damaged{} ({}).", this->source, place, error.what()));
+    } catch (const std::exception&) {
+        throw FatalError(fmt::format("The atlas {} is damaged at {}.", this->source, place));
     }
 }
 

@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
+#include <random>
 #include <thread>
 
 namespace qorn {
@@ -71,8 +73,10 @@ protected:
 
     enum class Threads { Allowed, None };
 
-    // Runs the program on the data folder to its end, or for a minute at most.
-    Ending Run(const fs::path& program, const std::vector<std::string>& arguments, Threads threads = Threads::Allowed)
+    // Runs the program on the data folder to its end, or for a minute at most. A program that is to end by itself
+    // is sent SIGTERM after that time.
+    Ending Run(const fs::path& program, const std::vector<std::string>& arguments, Threads threads = Threads::Allowed,
+               std::optional<std::chrono::seconds> endAfter = std::nullopt)
     {
         std::vector<std::string> words{program.string(), "--data-dir", data.string()};
         words.insert(words.end(), arguments.begin(), arguments.end());
@@ -98,8 +102,12 @@ protected:
         close(nothing);
 
         int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + 1min;
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + 1min;
+        bool asked = false;
         while (waitpid(id, &status, WNOHANG) == 0) {
+            if (endAfter && !asked && std::chrono::steady_clock::now() > start + *endAfter)
+                asked = kill(id, SIGTERM) == 0;
             if (std::chrono::steady_clock::now() > deadline) {
                 kill(id, SIGKILL);
                 waitpid(id, &status, 0);
@@ -130,8 +138,38 @@ TEST_F(StartUp, WithNoThreadToBeHadTheGameStartsAndPlays)
     EXPECT_EQ(ending.status, EXIT_SUCCESS) << ending.errors;
 }
 
+// The real game too, in a window, where the software renderer would wait for ever for threads of its own. It plays
+// on until it is asked to quit, and has written its save by then.
+TEST_F(StartUp, WithNoThreadToBeHadTheGameInAWindowPlaysAndQuitsWhenAsked)
+{
+    const Ending ending = Run(QORN_PROGRAM, {}, Threads::None, 6s);
+    ASSERT_NE(ending.status, threadsStillMade) << "threads could still be started";
+    EXPECT_EQ(ending.status, EXIT_SUCCESS) << ending.errors;
+    EXPECT_TRUE(Save().contains("save.db"));
+}
+
+struct Damage {
+    std::string file;
+    std::function<std::optional<std::string>(const std::string&)> done; // nothing to remove the file
+    std::string sentence;                                               // how the last line begins
+};
+
+std::string FirstHalf(const std::string& whole)
+{
+    return whole.substr(0, whole.size() / 2);
+}
+
+std::string RandomBytes(const std::string&)
+{
+    std::mt19937 random(7); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same bytes every time
+    std::string bytes(4096, ' ');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
 // The save must survive for a mended installation.
-TEST_F(StartUp, ADamagedPuzzleTableStopsTheGameWithItsNameAndLeavesTheSave)
+TEST_F(StartUp, ADamagedBuiltInFileStopsTheGameWithItsNameAndLeavesTheSave)
 {
     ASSERT_EQ(Run(QORN_DRIVER, {script.string()}).status, 0);
     const auto saved = Save();
@@ -148,23 +186,45 @@ TEST_F(StartUp, ADamagedPuzzleTableStopsTheGameWithItsNameAndLeavesTheSave)
     for (const fs::directory_entry& entry : fs::directory_iterator(BuiltResourceFolder()))
         fs::create_symlink(entry.path(), installed / "resources" / entry.path().filename());
 
-    for (const std::string table : {"QORN_puzzle", "QORN_kidspuzzle", "QORN_gopuzzle"}) {
-        const fs::path file = installed / "resources" / (table + ".txt");
+    const auto emptied = [](const std::string&) { return std::string(); };
+    const auto removed = [](const std::string&) { return std::nullopt; };
+    const auto anotherSize = [](std::string whole) {
+        return whole.replace(whole.find(R"("size":{"w":)"), 12, R"("size":{"w":1024,"previousW":)");
+    };
+    const auto oneBadNumber = [](std::string whole) {
+        return whole.replace(whole.find("char id=65 "), 11, "char id=6x5 ");
+    };
+    const Damage damages[] = {
+        {"QORN_puzzle.txt", FirstHalf, "The puzzle table QORN_puzzle.txt in the game's resources is damaged ("},
+        {"QORN_kidspuzzle.txt", FirstHalf, "The puzzle table QORN_kidspuzzle.txt in the game's resources is damaged ("},
+        {"QORN_gopuzzle.txt", FirstHalf, "The puzzle table QORN_gopuzzle.txt in the game's resources is damaged ("},
+        {"QORN_Text.txt", removed, "The table QORN_Text.txt is missing from the game's resources."},
+        {"config.txt", emptied, "The table config.txt in the game's resources is damaged."},
+        {"Font.fnt", oneBadNumber, "The font Font.fnt is damaged at line "},
+        {"Font.fnt", emptied, "The font Font.fnt is damaged: it gives no line height."},
+        {"Font.fnt", RandomBytes, "The font Font.fnt is damaged: it gives no line height."},
+        {"Font.fnt", FirstHalf, "The font Font.fnt is damaged: it holds "},
+        {"Font.mips", FirstHalf, "The texture of Font is damaged in the game's resources."},
+        {"Atlas.json", FirstHalf, "The atlas Atlas.json is damaged: it is not valid JSON at line "},
+        {"PopupAtlas.json", emptied, "The atlas PopupAtlas.json is damaged: it is not valid JSON at line 1."},
+        {"Trophies.json", anotherSize, "The atlas Trophies.json is damaged: it is for a texture of 1024x"},
+    };
+    for (const auto& [name, done, sentence] : damages) {
+        const fs::path file = installed / "resources" / name;
         const std::string whole = ReadRequiredFile(file);
         fs::remove(file);
-        WriteFile(file, whole.substr(0, whole.size() / 2));
+        if (const std::optional<std::string> damaged = done(whole))
+            WriteFile(file, *damaged);
 
         for (const std::string program : {"qorn", "qorn-drive"}) {
             const Ending ending =
                 Run(installed / program, program == "qorn" ? std::vector<std::string>{} : std::vector{script.string()});
-            EXPECT_EQ(ending.status, EXIT_FAILURE) << program << ' ' << table;
-            EXPECT_THAT(
-                LastLine(ending.errors),
-                testing::StartsWith(fmt::format("The puzzle table {}.txt in the game's resources is damaged (", table)))
-                << program;
+            EXPECT_EQ(ending.status, EXIT_FAILURE) << program << ' ' << name;
+            EXPECT_THAT(LastLine(ending.errors), testing::StartsWith(sentence)) << program;
             EXPECT_TRUE(Save() == saved) << program << " changed the save";
         }
-        WriteFile(file, whole);
+        fs::remove(file);
+        fs::create_symlink(BuiltResourceFolder() / name, file);
     }
 }
 

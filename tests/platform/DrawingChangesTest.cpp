@@ -4,6 +4,7 @@
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/SystemClock.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #define GL_GLEXT_PROTOTYPES
@@ -102,6 +103,40 @@ std::shared_ptr<Texture> Stripes(std::uint8_t shade)
                                        TextureFilter::Linear);
 }
 
+} // namespace
+} // namespace qorn
+
+// Read by the leak checker of a sanitized build. SDL's video, once shut down, leaves a few of its allocations behind,
+// and only these tests shut it down.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libSDL2\n";
+}
+
+namespace qorn {
+namespace {
+
+// A window made off the screen starts SDL's video without its handlers of SIGTERM and SIGINT, and the video stays up
+// for the next window. So a test that starts it shuts it down, and a later test of a window on the screen gets them.
+class VideoAsFound {
+public:
+    VideoAsFound() = default;
+    VideoAsFound(const VideoAsFound&) = delete;
+    VideoAsFound& operator=(const VideoAsFound&) = delete;
+
+    ~VideoAsFound()
+    {
+        if (wasUp)
+            return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    }
+
+private:
+    const bool wasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+};
+
 // Through the window's picture, which a GlRenderer draws into.
 class Renderer : public ::testing::Test {
 protected:
@@ -114,6 +149,7 @@ protected:
         return pixels;
     }
 
+    const VideoAsFound video; // outlives the window
     const GlWindow window{GlWindow::Kind::OffScreen, size};
     const Rect viewport = Rect::FromCorners({}, size.AsVec2());
     GlRenderer renderer;

@@ -78,6 +78,34 @@ TEST_F(SqliteStorageTest, SetsEachDamagedFileAsideUntouched)
     }
 }
 
+// A folder in the way of the save or of its journal says the save cannot be read, and nothing else: the game does
+// not go on to blame a full disk for the writes it then leaves undone.
+TEST_F(SqliteStorageTest, AFolderInTheWayOfTheSaveIsToldOfOnce)
+{
+    for (const fs::path& inTheWay : {file, fs::path(file.string() + "-wal")}) {
+        fs::remove_all(folder.path);
+        Save("coins", 5);
+        fs::remove(inTheWay);
+        fs::create_directory(inTheWay);
+        window.messages.clear();
+
+        SqliteStorage storage(folder.path, window);
+        EXPECT_EQ(storage.Load(), PreferenceMap{});
+        EXPECT_NE(Put(storage, "coins", 6), std::nullopt);
+        EXPECT_TRUE(storage.HasToldWhyNothingIsKept());
+        EXPECT_THAT(window.messages, ::testing::ElementsAre(HasSubstr("cannot be read. It has been left as it is")))
+            << inTheWay;
+        EXPECT_TRUE(fs::is_directory(inTheWay));
+    }
+}
+
+TEST_F(SqliteStorageTest, RefusesADataFolderThatIsAFile)
+{
+    WriteFile(folder.path / "file", "");
+    EXPECT_THAT([this] { SqliteStorage(folder.path / "file", window); },
+                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("is a file, not a folder")));
+}
+
 TEST_F(SqliteStorageTest, ReportsAFullDiskAndWritesAgainOnceThereIsRoom)
 {
     Save("coins", 5);

@@ -51,14 +51,18 @@ TEST(TextureAtlas, KeepsOrderAndFindsExactNames)
 TEST(TextureAtlas, NamesTheFileAndThePictureThatAreDamaged)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"{", "parse"},
-        {R"({"frames": {}})", "meta"},
-        {R"({"meta": {"size": {"w": 8, "h": 8}}})", "frames"},
-        {R"({"meta": {"size": {"w": 8, "h": 8}}, "frames": {"odd.png": {}}})", "odd.png"},
+        {"{\n\"secret\": ", ": it is not valid JSON at line 2."},
+        {R"({"frames": {}})", " at meta.size."},
+        {R"({"meta": {"size": {"w": 1e300, "h": 8}}, "frames": {}})", " at meta.size."},
+        {R"({"meta": {"size": {"w": 8, "h": 8}}})", " at frames."},
+        {R"({"meta": {"size": {"w": 8, "h": 8}}, "frames": {"odd.png": {}}})", " at frames.odd.png."},
+        {R"({"meta": {"size": {"w": 8, "h": 8}}, "frames": {"big.png": {"frame": {"w": 1e300, "h": 1}}}})",
+         " at frames.big.png."},
     };
-    for (const auto& bad : cases)
-        EXPECT_THAT([&] { TextureAtlas(bad.first, "Bad.json"); },
-                    ThrowsMessage<FatalError>(AllOf(HasSubstr("Bad.json"), HasSubstr(bad.second))));
+    for (const auto& [text, ending] : cases)
+        EXPECT_THAT([&] { TextureAtlas(text, "Bad.json"); },
+                    ThrowsMessage<FatalError>("The atlas Bad.json is damaged" + std::string(ending)))
+            << text;
 }
 
 using Assets = EngineTest;
@@ -97,10 +101,11 @@ TEST_F(Assets, APictureThatCannotBeReadIsDamagedAndOneThatIsNotThereMissing)
                 ThrowsMessage<FatalError>("The texture of Cut is damaged in the game's resources."));
     EXPECT_THAT([] { TextureAtlasAsset::Load("Lost"); },
                 ThrowsMessage<FatalError>("The texture of Lost is missing from the game's resources."));
-    EXPECT_EQ(Engine::comp().resources.LoadExpectedTexture("Cut"), nullptr);
-    EXPECT_EQ(Engine::comp().resources.LoadExpectedTexture("Lost"), nullptr);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut.mips is damaged"), HasSubstr("Cut.mips is damaged"),
-                                          HasSubstr("The picture Lost is missing")));
+    for (int time = 0; time < 2; ++time) { // asked for again, as an illustration is, and reported once
+        EXPECT_EQ(Engine::comp().resources.LoadExpectedTexture("Cut"), nullptr);
+        EXPECT_EQ(Engine::comp().resources.LoadExpectedTexture("Lost"), nullptr);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut.mips is damaged"), HasSubstr("The picture Lost is missing")));
 }
 
 TEST_F(Assets, PixelatingTakesThePixelAtTheCentreOfEachNewOne)

@@ -1,6 +1,7 @@
 #include "platform/desktop/Desktop.h"
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/desktop/Locations.h"
 
 #include <malloc.h>
@@ -34,8 +35,16 @@ Desktop::Desktop(const std::filesystem::path& dataFolder, std::optional<PixelSiz
                                                                                               FindResourceFolder(),
                                                                                               std::random_device()()}
 {
-    if (auto icon = graphics.DecodeImage(ReadFile(platform.resourceFolder / "AppIcon.png").value_or("")))
-        window.surface.SetIcon(std::move(*icon));
+    // The game can do without its icon.
+    const std::filesystem::path iconFile = platform.resourceFolder / "AppIcon.png";
+    try {
+        if (auto icon = graphics.DecodeImage(ReadFile(iconFile).value_or("")))
+            window.surface.SetIcon(std::move(*icon));
+        else
+            LogError("The window's icon {} is missing or damaged", iconFile.string());
+    } catch (const std::system_error& error) {
+        LogError("{}", error.what());
+    }
 }
 
 void Desktop::BeginFrame()

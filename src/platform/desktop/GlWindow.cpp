@@ -4,7 +4,10 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace qorn {
 namespace {
@@ -24,6 +27,17 @@ bool FellBackOnNoDisplay()
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Mesa's software renderer draws on threads of its own, and where none can be made it waits for them for ever, in the
+// first frame. It is then told to draw on the calling thread.
+void DrawOnThisThreadIfNoOtherCanBeMade()
+{
+    try {
+        std::thread([] {}).join();
+    } catch (const std::system_error&) {
+        setenv("LP_NUM_THREADS", "0", false);
+    }
+}
+
 // The video system and the GL driver stay loaded until the process ends. Unloading a driver orphans what its globals
 // point to, which a leak checker then reports, and the next window would have to load it again.
 void StartVideo(GlWindow::Kind kind)
@@ -34,6 +48,7 @@ void StartVideo(GlWindow::Kind kind)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    DrawOnThisThreadIfNoOtherCanBeMade();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay())

@@ -176,7 +176,8 @@ void SdlAudio::StartStream()
 {
     Mix_Music* source = Mixer().Mix_LoadMUS(music->file.c_str());
     if (!source) {
-        LogError("{} cannot be played: {}", music->file.string(), Mix_GetError());
+        if (unplayableMusic.insert(music->file).second) // once, though a tune is started again and again
+            LogError("{} cannot be played: {}", music->file.string(), Mix_GetError());
         return;
     }
     stream = std::make_unique<Stream>(source);

@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 struct Mix_Chunk;
@@ -45,6 +46,7 @@ private:
     bool open = false;
     std::map<std::string, Mix_Chunk*> effects; // null for one that cannot be read
     std::optional<AudioClip> music;
+    std::set<std::filesystem::path> unplayableMusic;
     std::unique_ptr<Stream> stream;
     float musicVolume = 1;
     bool musicPaused = false;

@@ -269,6 +269,10 @@ Vec2 SdlWindow::ToScreen(Vec2 fromTopLeft) const
 
 void ShowMessageBox(std::string_view message, SDL_Window* parent)
 {
+    // Asked to show nothing, SDL would still look for a display of its own.
+    if (const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        driver && (driver == std::string_view("offscreen") || driver == std::string_view("dummy")))
+        return;
     // The box does not wrap its text, so each sentence gets a line.
     std::string lines(message);
     for (std::size_t stop = lines.find(". "); stop != lines.npos; stop = lines.find(". ", stop))

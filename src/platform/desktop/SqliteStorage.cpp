@@ -31,6 +31,9 @@ FolderLock::FolderLock(const fs::path& folder)
 {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
+    if (fs::exists(folder, ignored) && !fs::is_directory(folder, ignored))
+        throw std::runtime_error(
+            fmt::format("The save cannot be kept in {}: it is a file, not a folder.", folder.string()));
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
@@ -173,6 +176,7 @@ PreferenceMap SqliteStorage::Load()
         SetAside();
     } catch (const std::runtime_error& error) {
         reasonNotToWrite = error.what();
+        toldWhyNothingIsKept = true;
         window.ShowMessage(fmt::format("Your save, {}, cannot be read. It has been left as it is. "
                                        "You can play, but this game will not be saved.",
                                        file.string()));

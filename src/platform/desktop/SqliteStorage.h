@@ -15,7 +15,8 @@ namespace qorn {
 // Held for as long as a game uses a data folder. The system lets go of it when the process dies.
 class FolderLock {
 public:
-    // Makes the folder if it can. Throws std::runtime_error, with a sentence for the player, when it is taken.
+    // Makes the folder if it can. Throws std::runtime_error, with a sentence for the player, when it is taken or
+    // is a file.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
@@ -38,6 +39,7 @@ public:
 
     PreferenceMap Load() override;
     std::optional<std::string> Write(std::span<const PreferenceChange> changes, bool durable) override;
+    bool HasToldWhyNothingIsKept() const override { return toldWhyNothingIsKept; }
 
 private:
     class Database;
@@ -51,6 +53,7 @@ private:
     const FolderLock lock;
     std::unique_ptr<Database> database;
     std::optional<std::string> reasonNotToWrite;
+    bool toldWhyNothingIsKept = false;
 };
 
 } // namespace qorn
