@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 namespace qorn {
 namespace {
 
@@ -101,14 +103,33 @@ bool PromoteSale()
     return true;
 }
 
+// What the shop's amounts and the sale's labels depend on.
+auto Bonuses(const PlayerProgress& player)
+{
+    return std::tuple(player.CoinsOnSale, player.TokensOnSale, player.SaleEndDate, player.CoinsOnSpecialOffer,
+                      player.TokensOnSpecialOffer, player.CoinsExtraPercentage, player.TokensExtraPercentage);
+}
+
 } // namespace
 
-// A sale is decided at load, and no sale runs beside an offer. Offers ends it when its last day is over.
+void PlayerProgress::DecideTheDay()
+{
+    const DateTime now = LocalNow();
+    dayDecided = Calendar::PackedDate(now);
+    SetupSaleIfRequired();
+    if (LastPlayDate < Calendar::DayNumber(now))
+        Offers::RefillAdvertAllowances();
+}
+
+bool PlayerProgress::IsDayDecided() const
+{
+    return dayDecided == Calendar::PackedDate(LocalNow());
+}
+
+// An offer keeps its own percentages.
 void PlayerProgress::SetupSaleIfRequired()
 {
     CoinsOnSale = TokensOnSale = false;
-    if (IsSpecialOfferRunning() && SpecialOfferSecondsLeft() == 0)
-        SwitchOffSpecialOffer(); // it ran out while the game was closed
     if (IsSpecialOfferRunning())
         return;
 
@@ -156,18 +177,23 @@ void Offers::SeeIfPromoteASaleOrSpecialOfferPopup()
         onChanged();
 }
 
-void Offers::EndWhatHasRunOut()
+void Offers::KeepUpWithTheDay()
 {
     PlayerProgress& player = Player();
     const bool offerEnds = player.IsSpecialOfferRunning() && player.SpecialOfferSecondsLeft() == 0;
-    const bool saleEnds = player.IsSaleRunning() && player.SaleSecondsLeft() == 0;
-    if ((!offerEnds && !saleEnds) || screen().shopping)
+    const bool dayTurns = !player.IsDayDecided();
+    if ((!offerEnds && !dayTurns) || ((offerEnds || player.IsSaleRunning()) && screen().shopping))
         return;
+
+    const auto before = Bonuses(player);
     if (offerEnds)
         player.SwitchOffSpecialOffer();
-    if (saleEnds)
-        player.SwitchOffSale();
-    onChanged();
+    if (dayTurns)
+        player.DecideTheDay();
+    else
+        player.SetupSaleIfRequired();
+    if (Bonuses(player) != before)
+        onChanged();
 }
 
 bool Offers::PromoteUnlockable(const OfferScreen& showing)

@@ -22,12 +22,14 @@ public:
     Offers() : Component(Stage::Never) {}
 
     std::function<OfferScreen()> screen = [] { return OfferScreen{}; };
-    Signal<> onChanged; // a special offer has started, or it or the sale has ended
+    Signal<> onChanged; // a sale or a special offer has started or ended, or their percentages have changed
     std::function<bool()> unlockableCheckInventory = [] { return false; };
 
-    // A special offer or the sale ends at its last second, on every screen, but never under a store or purchase
-    // page: what such a page shows is what it grants. First in every frame.
-    void EndWhatHasRunOut();
+    // First in every frame, so that every screen shows what it decides. A special offer ends at its last second, and
+    // the day is decided again once the date has turned, wherever the player is; the sale also once the offer that
+    // held it off has ended. Nothing ends under a store or purchase page, since what such a page shows is what it
+    // grants, but a sale may start there.
+    void KeepUpWithTheDay();
 
     void SeeIfPromoteASaleOrSpecialOfferPopup();
     void DealWithGivingDailyRewards();

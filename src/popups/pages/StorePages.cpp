@@ -75,6 +75,8 @@ class StoreMenuPage : public CountdownPage {
     }
 
     void Press(int button) override { popup.Push(departments.at(button)->page); }
+
+    void BonusesChanged() override { popup.Redraw(); }
 };
 
 class WaitingPage : public PopupPage {
@@ -227,6 +229,9 @@ private:
         else
             popup.checkout.Purchase({department.sells, button, amountShown.at(button)});
     }
+
+    // Only a sale can start under the page, and the amounts that it grants are shown at once.
+    void BonusesChanged() override { popup.Redraw(); }
 
     std::array<int, 4> amountShown{};
 };
