@@ -97,7 +97,10 @@ void WireProgress(App&)
     player.Listen(player.onPopupWanted, [](ProgressPopup popup) { Popup::comp().QueueAPopup(KindOf(popup)); });
     player.Listen(Quests::comp().onProgress, AnnounceQuestProgress);
     Offers::comp().screen = LookAtScreen;
-    player.Listen(Offers::comp().onChanged, [] { Grid::comp().ShowWhetherOnSale(); });
+    player.Listen(Offers::comp().onChanged, [] {
+        Grid::comp().ShowWhetherOnSale();
+        Popup::comp().BonusesChanged();
+    });
     player.timeTrialSeconds = [] { return Example::comp().TTTime; };
 }
 

@@ -225,6 +225,19 @@ void Popup::DrawTopPage()
     drawnPage->Draw();
 }
 
+void Popup::BonusesChanged()
+{
+    if (doingPopup && popupStatus == WAITING_FOR_INPUT && drawnPage)
+        drawnPage->BonusesChanged();
+}
+
+void Popup::Redraw()
+{
+    redrawing = true;
+    DrawTopPage();
+    redrawing = false;
+}
+
 void Popup::TurnOffEverything()
 {
     controls->Reset();

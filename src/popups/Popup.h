@@ -91,6 +91,12 @@ public:
     void DismissNow(PuzzleClock clock); // without waiting for the next frame
     void ReturnToStartMenu();           // dismisses now, and fades to the start menu
 
+    // Tells the page on show that a sale or offer has started or ended. A page that draws again is not reported to
+    // analytics a second time.
+    void BonusesChanged();
+    void Redraw(); // the page on top
+    bool IsRedrawing() const { return redrawing; }
+
     // Returns every control to the layout it was made with, and hides all but the frame and its title.
     // This is done before each drawing.
     void TurnOffEverything();
@@ -173,6 +179,7 @@ private:
     std::vector<std::unique_ptr<PopupPage>> pages;
     std::array<PopupPage*, PopupKind::count> pageOfKind{};
     PopupPage* drawnPage = nullptr;
+    bool redrawing = false;
 };
 
 // The overlay's stateless companion.

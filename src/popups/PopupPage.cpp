@@ -208,7 +208,8 @@ std::string PopupPage::Quoted(std::string_view name)
 
 void PopupPage::Report(flurryEvent event)
 {
-    AnalyticsEvents::setUpFlurryAnalyticsEvent(event);
+    if (!Popup::comp().IsRedrawing())
+        AnalyticsEvents::setUpFlurryAnalyticsEvent(event);
 }
 
 } // namespace qorn

@@ -41,6 +41,9 @@ public:
     // Each frame after a drawing. Build no strings here unless something has changed.
     virtual void Wait() {}
 
+    // A sale or special offer has started or ended, or changed its percentages, while this page was on show.
+    virtual void BonusesChanged() {}
+
     // A numbered button, the yes or no button, and a page arrow (-1 or 1).
     virtual void Press(int /*button*/) {}
     virtual void Answer(bool /*yes*/) {}

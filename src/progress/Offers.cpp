@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 namespace qorn {
 namespace {
 
@@ -107,17 +109,35 @@ bool PromoteSale()
     return true;
 }
 
+// What the shop's amounts and the sale's labels depend on.
+auto Bonuses(const PlayerProgress& player)
+{
+    return std::tuple(player.CoinsOnSale, player.TokensOnSale, player.SaleEndDate, player.CoinsOnSpecialOffer,
+                      player.TokensOnSpecialOffer, player.CoinsExtraPercentage, player.TokensExtraPercentage);
+}
+
 } // namespace
 
-// A sale is decided at load, and no sale runs beside an offer. Offers ends it when its last day is over. An edition
-// with no store has neither.
+void PlayerProgress::DecideTheDay()
+{
+    const DateTime now = LocalNow();
+    dayDecided = Calendar::PackedDate(now);
+    SetupSaleIfRequired();
+    if (LastPlayDate < Calendar::DayNumber(now))
+        Offers::RefillAdvertAllowances();
+}
+
+bool PlayerProgress::IsDayDecided() const
+{
+    return dayDecided == Calendar::PackedDate(LocalNow());
+}
+
+// No sale runs beside an offer, which keeps its own percentages. An edition with no store has neither.
 void PlayerProgress::SetupSaleIfRequired()
 {
     CoinsOnSale = TokensOnSale = false;
     if (!Edition::Of(*this).store)
         return SwitchOffSpecialOffer();
-    if (IsSpecialOfferRunning() && SpecialOfferSecondsLeft() == 0)
-        SwitchOffSpecialOffer(); // it ran out while the game was closed
     if (IsSpecialOfferRunning())
         return;
 
@@ -165,18 +185,23 @@ void Offers::SeeIfPromoteASaleOrSpecialOfferPopup()
         onChanged();
 }
 
-void Offers::EndWhatHasRunOut()
+void Offers::KeepUpWithTheDay()
 {
     PlayerProgress& player = Player();
     const bool offerEnds = player.IsSpecialOfferRunning() && player.SpecialOfferSecondsLeft() == 0;
-    const bool saleEnds = player.IsSaleRunning() && player.SaleSecondsLeft() == 0;
-    if ((!offerEnds && !saleEnds) || screen().purchasing)
+    const bool dayTurns = !player.IsDayDecided();
+    if ((!offerEnds && !dayTurns) || ((offerEnds || player.IsSaleRunning()) && screen().purchasing))
         return;
+
+    const auto before = Bonuses(player);
     if (offerEnds)
         player.SwitchOffSpecialOffer();
-    if (saleEnds)
-        player.SwitchOffSale();
-    onChanged();
+    if (dayTurns)
+        player.DecideTheDay();
+    else
+        player.SetupSaleIfRequired();
+    if (Bonuses(player) != before)
+        onChanged();
 }
 
 bool Offers::PromoteUnlockable(const OfferScreen& showing)

@@ -23,13 +23,14 @@ public:
     Offers() : Component(Stage::Never) {}
 
     std::function<OfferScreen()> screen = [] { return OfferScreen{}; };
-    Signal<> onChanged; // a special offer has started, or it or the sale has ended
+    Signal<> onChanged; // a sale or a special offer has started or ended, or their percentages have changed
     std::function<bool()> unlockableCheckInventory = [] { return false; };
 
-    // A special offer or the sale ends at its last second, on every screen, but never under the pages of a purchase:
-    // that grants what the store's page showed, and the store's page then shows the plain amounts. First in every
-    // frame.
-    void EndWhatHasRunOut();
+    // First in every frame, so that every screen shows what it decides. A special offer ends at its last second, and
+    // the day is decided again once the date has turned, wherever the player is; the sale also once the offer that
+    // held it off has ended. Nothing ends under the pages of a purchase, which grants what the store's page showed;
+    // the store's page then shows the plain amounts. A sale may start anywhere.
+    void KeepUpWithTheDay();
 
     void SeeIfPromoteASaleOrSpecialOfferPopup();
     void DealWithGivingDailyRewards();

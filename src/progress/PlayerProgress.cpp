@@ -69,7 +69,9 @@ void PlayerProgress::LoadProgress(bool isAmazonBuild)
         SaveProgress();
     }
 
-    SetupSaleIfRequired();
+    if (IsSpecialOfferRunning() && SpecialOfferSecondsLeft() == 0)
+        SwitchOffSpecialOffer(); // it ran out while the game was closed
+    DecideTheDay();
     NumberOfWordsFound = static_cast<int>(WordsFound.count());
     NumberOfKidsWordsFound = static_cast<int>(KidsWordsFound.count());
     NumberOfNamesFound = static_cast<int>(RealNamesFound.count());

@@ -55,6 +55,7 @@ struct PlayerSession {
     bool TokensOnSale = false;
     int SaleEndDate = 0;        // yyyymmdd
     int salepromotiontimer = 0; // game time after which the sale may be promoted again
+    int dayDecided = 0;         // yyyymmdd of the last DecideTheDay
 };
 
 class PlayerProgress : public Component,
@@ -201,10 +202,14 @@ public:
     bool GetAchievementWon(int row) const;
     int getNumberOfAchievements() const;
 
-    // Sales and special offers. A sale is decided at load; Offers starts offers and ends both. Seconds left are never
-    // below 0.
+    // The day's decisions: whether a sale runs, with the bonus percentages, and the day's allowances of adverts. Made
+    // at load, and again by Offers when the date turns, so that a game left open decides as a restart would.
+    void DecideTheDay();
+    bool IsDayDecided() const;
+
+    // Sales and special offers. No sale runs beside an offer, so the sale is decided again when one ends. Offers starts
+    // offers and ends them. Seconds left are never below 0.
     void SetupSaleIfRequired();
-    void SwitchOffSale() { CoinsOnSale = TokensOnSale = false; }
     void SwitchOffSpecialOffer();
     bool IsSaleRunning() const { return CoinsOnSale || TokensOnSale; }
     bool IsSpecialOfferRunning() const { return CoinsOnSpecialOffer || TokensOnSpecialOffer; }

@@ -54,7 +54,7 @@ void Example::Update()
         return;
     const float dt = Time().deltaTime;
     Grid::comp().TimeDoingNothing += dt;
-    Offers::comp().EndWhatHasRunOut(); // before a popup can show it
+    Offers::comp().KeepUpWithTheDay(); // before a popup can show it
     Popup::comp().processPopup();
     Tutorials::comp().processTutorial();
     FrontEnd::comp().processFade();

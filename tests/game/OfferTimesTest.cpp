@@ -1,5 +1,5 @@
-// Sales and special offers end at their last second on every screen and in every mode; what has ended is neither
-// promoted nor paid for. The Premium edition has none of them.
+// Sales and special offers start and end at their second on every screen and in every mode; what has ended is
+// neither promoted nor paid for. The Premium edition has none of them.
 #include "game/PopupTest.h"
 #include "harness/Tables.h"
 #include "progress/Calendar.h"
@@ -77,6 +77,14 @@ protected:
         ASSERT_TRUE(popup().IsQueued(PROMOTE_SPECIALOFFER1));
     }
 
+    // None of the four offers is due before next week.
+    static void PutOffersOff(PlayerProgress& player)
+    {
+        for (int* lastOffered : {&player.SpecialOffer1LastDateOffered, &player.SpecialOffer2LastDateOffered,
+                                 &player.SpecialOffer3LastDateOffered, &player.SpecialOffer4LastDateOffered})
+            *lastOffered = today;
+    }
+
     void LeaveForTheStartMenu()
     {
         if (!popup().IsShowing(MAIN_GAME_PAUSE))
@@ -114,6 +122,16 @@ protected:
         }
     }
 
+    // The captions of the popup's sale stickers that are on show.
+    static std::vector<std::string> Stickers()
+    {
+        std::vector<std::string> shown;
+        for (const PopupControls::Sticker& sticker : popup().Controls().saleLabel)
+            if (!sticker.control->hidden())
+                shown.push_back(sticker.text->text());
+        return shown;
+    }
+
     static int NormalAmount(int pack)
     {
         const ExchangeData& item = Exchange::comp().Pack(Exchange::Buy_Coins, pack);
@@ -135,27 +153,44 @@ constexpr Place places[] = {
     {"a quick level", "press goMenuButton\nwait 3\npress goLevelSelectButtons\nwait 2.5"},
 };
 
-TEST_F(OfferTimesTest, AnOfferAndASaleEndAtTheirLastSecondWhereverThePlayerIs)
+TEST_F(OfferTimesTest, AnOfferAndASaleStartOrEndAtTheirSecondWhereverThePlayerIs)
 {
+    enum class Change { OfferEnds, SaleEnds, SaleStarts };
+    const struct {
+        Change change;
+        const char* name;
+        const char* sale; // configuration rows
+        const char* twoSecondsBefore;
+    } changes[] = {
+        {Change::OfferEnds, "an offer ends", "", "2027-01-04T11:59:58"},
+        {Change::SaleEnds, "a sale ends", "SaleOn\t1\nSaleStartDate\t20270101\nSaleEndDate\t20270104\n",
+         "2027-01-04T23:59:58"},
+        {Change::SaleStarts, "a sale starts", "SaleOn\t1\nSaleStartDate\t20270105\nSaleEndDate\t20270110\n",
+         "2027-01-04T23:59:58"},
+    };
     for (const Place& place : places) {
-        for (const bool sale : {false, true}) {
-            Configure(sale ? "SaleOn\t1\nSaleStartDate\t20270101\nSaleEndDate\t20270104\n" : "");
+        for (const auto& [change, name, sale, twoSecondsBefore] : changes) {
+            Configure(sale);
             Run("clock 2027-01-04T09:00:00");
             StartOnMenu([&](PlayerProgress& player) {
-                if (!sale)
+                if (change == Change::OfferEnds)
                     RunOfferUntilNoon(player);
+                else
+                    PutOffersOff(player);
             });
-            const std::string what = fmt::format("{} on {}", sale ? "a sale" : "an offer", place.name);
+            const std::string what = fmt::format("{} on {}", name, place.name);
             Run(place.script);
             ClosePopups();
-            const auto running = [&] { return sale ? Player().IsSaleRunning() : Player().IsSpecialOfferRunning(); };
-            ASSERT_TRUE(running()) << what;
+            const auto running = [&] {
+                return change == Change::OfferEnds ? Player().IsSpecialOfferRunning() : Player().IsSaleRunning();
+            };
+            const bool before = change != Change::SaleStarts;
+            ASSERT_EQ(running(), before) << what;
 
-            Run(sale ? "clock 2027-01-04T23:59:58" : "clock 2027-01-04T11:59:58");
-            Run("wait 1");
-            EXPECT_TRUE(running()) << what << ", a second before its end";
+            Run(fmt::format("clock {}\nwait 1", twoSecondsBefore));
+            EXPECT_EQ(running(), before) << what << ", a second before";
             Run("wait 1.1");
-            EXPECT_FALSE(running()) << what << ", at its end";
+            EXPECT_NE(running(), before) << what << ", at its second";
         }
     }
 }
@@ -321,6 +356,68 @@ TEST_F(OfferTimesTest, AnOfferWaitsForATokenPurchaseToStartOrEnd)
         Run("wait 1");
         EXPECT_EQ(Player().IsSpecialOfferRunning(), runningAfter) << name;
         EXPECT_EQ(popup().IsShowing(PROMOTE_SPECIALOFFER1), runningAfter) << name;
+    }
+}
+
+// The pages open at that moment show the sale, and what the store shows is what it grants.
+TEST_F(OfferTimesTest, ASaleShowsOnThePagesOpenAsItStarts)
+{
+    enum class Page { PauseMenu, StoreMenu, Coins };
+    constexpr const char* fromTomorrow = "SaleOn\t1\nSaleStartDate\t20270105\nSaleEndDate\t20270110\n";
+    constexpr const char* fromToday = "SaleOn\t1\nSaleStartDate\t20270104\nSaleEndDate\t20270110\n";
+    const struct {
+        const char* name;
+        const char* sale; // configuration rows
+        std::function<void(PlayerProgress&)> prepare;
+        const char* twoSecondsBefore;
+        Page page;
+    } cases[] = {
+        {"its first day begins, on the coins page", fromTomorrow, PutOffersOff, "2027-01-04T23:59:58", Page::Coins},
+        {"its first day begins, on the store menu", fromTomorrow, PutOffersOff, "2027-01-04T23:59:58", Page::StoreMenu},
+        {"its first day begins, on the pause menu", fromTomorrow, PutOffersOff, "2027-01-04T23:59:58", Page::PauseMenu},
+        {"the offer that held it off ends, on the store menu", fromToday, RunOfferUntilNoon, "2027-01-04T11:59:58",
+         Page::StoreMenu},
+        {"the offer that held it off ends, on the pause menu", fromToday, RunOfferUntilNoon, "2027-01-04T11:59:58",
+         Page::PauseMenu},
+    };
+    for (const auto& [name, sale, prepare, twoSecondsBefore, page] : cases) {
+        Configure(sale);
+        Run("clock 2027-01-04T09:00:00");
+        StartOnMenu([&](PlayerProgress& player) {
+            prepare(player);
+            player.LastPlayDate = Calendar::DayNumber({2027, 1, 5}); // no daily reward to wait behind the store
+        });
+        Run("press mainmenubutton\nwait 2.5");
+        ASSERT_TRUE(LeaveAll());
+        Press(FindControl("salepauseButton") ? "salepauseButton" : "pauseButton");
+        if (page != Page::PauseMenu)
+            Tap("storeMess");
+        if (page == Page::Coins)
+            Tap("coinsMess");
+        const int onSale = NormalAmount(2) * (100 + ConfigAmount("CoinsExtra")) / 100;
+        const auto expectSale = [&](bool shown, std::string_view when) {
+            const std::string amount = fmt::format("{} {} ", onSale, Message("coinsMess"));
+            const auto buysOnSale = [&](const std::string& text) { return text.starts_with(amount); };
+            if (page == Page::Coins) {
+                EXPECT_EQ(std::ranges::count_if(Texts(), buysOnSale), shown) << name << when;
+            } else if (page == Page::StoreMenu) {
+                EXPECT_EQ(std::ranges::count(Texts(), Message("saletimeremainingMess")), shown) << name << when;
+            }
+            EXPECT_EQ(std::ranges::count(Stickers(), Message("saleMess")) > 0, shown) << name << when;
+        };
+        Run(fmt::format("clock {}\nwait 1", twoSecondsBefore));
+        expectSale(false, ", a second before");
+        Run("wait 1.1");
+        expectSale(true, ", at once");
+        EXPECT_THAT(Stickers(), Not(Contains(Message("specialofferMess")))) << name;
+
+        if (page == Page::PauseMenu)
+            Tap("storeMess");
+        if (page != Page::Coins)
+            Tap("coinsMess");
+        const int before = Player().Coins;
+        Run("press storeboxButton2\nwait 0.5\npress storeConfirm\nwait 0.5\nexpect popup \"PURCHASE_COINS_SUCCESS\"");
+        EXPECT_EQ(Player().Coins, before + onSale) << name;
     }
 }
 

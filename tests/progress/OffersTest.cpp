@@ -16,7 +16,7 @@ protected:
         SetClock(time);
         popups.clear();
         Offers::comp().screen = [screen] { return screen; };
-        Offers::comp().EndWhatHasRunOut();
+        Offers::comp().KeepUpWithTheDay();
         Offers::comp().SeeIfPromoteASaleOrSpecialOfferPopup();
         return popups;
     }
@@ -31,12 +31,31 @@ protected:
                                      .TimeSinceLastPurchase = 3});
     }
 
-    void StartSale()
+    // From 30 January to 2 February, for coins alone.
+    void StartSale(const DateTime& launch = {2027, 1, 30, 10})
     {
         configOverrides = "SaleOn\t1\nSaleStartDate\t20270130\nSaleEndDate\t20270202\nCoinsExtra\t25\nTokensExtra\t0\n"
                           "SectionsCompleteBeforePromotingSale\t0\ntimeBetweenSalePopUps\t40\n";
-        SetClock({2027, 1, 30, 10});
+        SetClock(launch);
         Relaunch();
+    }
+
+    // What the store grants for its coins and its tokens, and the bonuses that it shows.
+    static auto Bonuses()
+    {
+        const Exchange& shop = Exchange::comp();
+        const PlayerProgress& player = Player();
+        return std::tuple(player.CoinsOnSale, player.TokensOnSale, player.IsSpecialOfferRunning(),
+                          shop.GetCoinsBonusPercentage(), shop.GetTokensBonusPercentage(),
+                          shop.GetCoinsForItemNumber(2), shop.GetTokensForItemNumber(2));
+    }
+
+    // The game left open has decided as one started now decides.
+    void ExpectAsARestartDecides()
+    {
+        const auto open = Bonuses();
+        Relaunch();
+        EXPECT_EQ(Bonuses(), open);
     }
 };
 
@@ -107,6 +126,77 @@ TEST_F(OffersTest, ASaleIsPromotedAtIntervalsAndKeepsOffersAway)
     SetClock({2027, 2, 3});
     Relaunch();
     EXPECT_FALSE(Player().IsSaleRunning());
+}
+
+TEST_F(OffersTest, ASaleStartsAndEndsAtMidnightInAGameLeftOpen)
+{
+    StartSale({2027, 1, 29, 23, 59, 59});
+    int changes = 0;
+    Offers::comp().onChanged.Connect([&] { ++changes; }).Detach();
+    const int normal = Exchange::comp().GetCoinsForItemNumber(2);
+    EXPECT_THAT(LookAt(LocalNow()), IsEmpty());
+    EXPECT_FALSE(Player().IsSaleRunning());
+
+    EXPECT_THAT(LookAt({2027, 1, 30}), ElementsAre(PROMOTE_THE_SALE));
+    EXPECT_TRUE(Player().CoinsOnSale);
+    EXPECT_EQ(Exchange::comp().GetCoinsForItemNumber(2), normal * 125 / 100);
+    EXPECT_EQ(changes, 1);
+    ExpectAsARestartDecides();
+
+    LookAt({2027, 2, 2, 23, 59, 59});
+    EXPECT_TRUE(Player().IsSaleRunning());
+    LookAt({2027, 2, 3}, {.shopping = true, .purchasing = true});
+    EXPECT_TRUE(Player().IsSaleRunning()) << "what a purchase's pages show is what it grants";
+    LookAt({2027, 2, 3});
+    EXPECT_FALSE(Player().IsSaleRunning());
+    EXPECT_EQ(Exchange::comp().GetCoinsForItemNumber(2), normal);
+    ExpectAsARestartDecides();
+}
+
+TEST_F(OffersTest, AnOfferThatEndsLetsTheHeldSaleBackAtOnce)
+{
+    StartSale();
+    Player().CoinsOnSpecialOffer = true;
+    Player().CoinsExtraPercentage = 50;
+    Player().SpecialOffer1LastDateOffered = 20270130;
+    Player().SpecialOfferTimeStamp = Calendar::TimeStamp({2027, 1, 30, 11});
+    Relaunch();
+    EXPECT_FALSE(Player().IsSaleRunning());
+    ExpectAsARestartDecides();
+
+    LookAt({2027, 1, 30, 10, 59, 59});
+    EXPECT_EQ(Exchange::comp().GetCoinsBonusPercentage(), 50);
+    LookAt({2027, 1, 30, 11}, {.shopping = true, .purchasing = true});
+    EXPECT_TRUE(Player().IsSpecialOfferRunning());
+    EXPECT_FALSE(Player().IsSaleRunning());
+
+    LookAt({2027, 1, 30, 11});
+    EXPECT_FALSE(Player().IsSpecialOfferRunning());
+    EXPECT_TRUE(Player().CoinsOnSale);
+    EXPECT_EQ(Exchange::comp().GetCoinsBonusPercentage(), 25);
+    ExpectAsARestartDecides();
+}
+
+// The allowances do not wait for the daily reward, which neither kids mode nor the Premium edition has.
+TEST_F(OffersTest, ANewDayRefillsTheAdvertAllowancesInEveryModeAndEdition)
+{
+    for (const bool premium : {false, true}) {
+        SetClock({2027, 3, 10, 23, 59});
+        Relaunch();
+        Player().Premium = premium;
+        PlayMode::comp().kidsMode = !premium;
+        Player().SetNumFreeTokensLeftForWatchingAdverts(0);
+        Player().SetNumUnlockableAdsAllowedToday(0);
+        LookAt({2027, 3, 10, 23, 59, 59});
+        EXPECT_EQ(Player().NumFreeTokensLeftForWatchingAds, 0);
+
+        LookAt({2027, 3, 11});
+        EXPECT_EQ(Player().NumFreeTokensLeftForWatchingAds, ConfigAmount("MaxWatchableAdvertsForFreeTokenPerDay"));
+        EXPECT_EQ(Player().NumUnlockableAdsAllowedToday, ConfigAmount("MaxUnlockableAdsPerDay"));
+        Player().SetNumFreeTokensLeftForWatchingAdverts(0);
+        LookAt({2027, 3, 11, 0, 0, 1});
+        EXPECT_EQ(Player().NumFreeTokensLeftForWatchingAds, 0) << "once a day";
+    }
 }
 
 TEST_F(OffersTest, TheMiniGameIsOfferedOnlyNowAndThen)

@@ -115,18 +115,23 @@ private:
     void DrawSaleSticker()
     {
         const float y = Button(0)->localPositionY();
+        stickered = true;
         if (Player().IsSpecialOfferRunning())
             Sticker(ui.saleLabel[0], Message("specialofferMess")).Y(y);
         else if (Player().IsSaleRunning())
             Sticker(ui.saleLabel[0], Message("saleMess")).Y(y);
     }
 
-    // A sale or an offer may end while the menu is up.
-    void Wait() override
+    // A sale or an offer may start or end while the menu is up.
+    void BonusesChanged() override
     {
-        if (!Player().IsSpecialOfferRunning() && !Player().IsSaleRunning())
-            Hide(ui.saleLabel[0].control);
+        if (!stickered)
+            return;
+        Hide(ui.saleLabel[0].control);
+        DrawSaleSticker();
     }
+
+    void Leave() override { stickered = false; }
 
     void Press(int button) override
     {
@@ -134,6 +139,8 @@ private:
             AndroidQuit::comp().morePressed = true;
         ListMenu::Press(button);
     }
+
+    bool stickered = false; // this drawing has the place for a sale's sticker
 };
 
 class MorePage : public ListMenu {

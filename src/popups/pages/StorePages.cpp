@@ -75,6 +75,8 @@ class StoreMenuPage : public CountdownPage {
     }
 
     void Press(int button) override { popup.Push(departments.at(button)->page); }
+
+    void BonusesChanged() override { popup.Redraw(); }
 };
 
 class WaitingPage : public PopupPage {
@@ -148,7 +150,6 @@ protected:
     void DrawPacks()
     {
         constexpr std::array<Vec2, 3> triangle{{{0, 140}, {-150, -110}, {150, -110}}};
-        bonusShown = department.HasBonus();
         const int count = std::min<int>(Exchange::comp().HowMany(department.sells), ui.storebox.size());
         for (int n = 0; n < count; ++n) {
             if (count % 2 == 1)
@@ -164,13 +165,6 @@ protected:
                                t.VelmoraRewardedAdsPriority + t.TapjoyRewardedAdsPriority +
                                t.ChartboostRewardedAdsPriority + t.AppLovinRewardedAdsPriority;
         return priorities > 0 && !department.OnOffer();
-    }
-
-    // An offer or a sale that ends under the page takes its bonus off the amounts at once.
-    void Wait() override
-    {
-        if (department.HasBonus() != bonusShown)
-            popup.ReplaceTop(Kind());
     }
 
     Placed<NuiButton> WatchButton(std::string_view key)
@@ -236,8 +230,10 @@ private:
             popup.checkout.Purchase({department.sells, button, amountShown.at(button)});
     }
 
+    // An offer or a sale that starts or ends under the page changes the amounts shown at once, and what it grants.
+    void BonusesChanged() override { popup.Redraw(); }
+
     std::array<int, 4> amountShown{};
-    bool bonusShown = false;
 };
 
 class CoinsPage : public PacksPage {
@@ -284,7 +280,6 @@ private:
     // A video that the back key left running may end under this page.
     void Wait() override
     {
-        PacksPage::Wait();
         if (adbuttonisunlockable)
             Edit(ui.watchAdvert.control).Y(3 * Wave(15) - 296);
         else if (std::exchange(videosNeeded, VideosNeeded()) != videosNeeded && OffersVideos())

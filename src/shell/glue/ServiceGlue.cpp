@@ -4,9 +4,7 @@
 #include "platform/Device.h"
 #include "popups/Popup.h"
 #include "progress/Achievements.h"
-#include "progress/Calendar.h"
 #include "progress/Exchange.h"
-#include "progress/Offers.h"
 #include "progress/PlayerProgress.h"
 #include "services/gaming/SocialGaming.h"
 #include "services/sharing/FacebookQorn.h"
@@ -31,7 +29,6 @@ void ServiceGlue::StartServices()
 {
     StartTask(IAPInit());
     StartTask(CBandFAAInit());
-    seeIfRefreshRewardAds();
     Listen(RateThisApp::comp().onRateNowOk, [] {
         Player().SetNoMoreRateThisApp();
         Player().GiveTokens(tokensForRating);
@@ -64,12 +61,6 @@ Task ServiceGlue::FAABootStuff()
 {
     co_await Seconds(secondsToSettle);
     userID = Host().device.UniqueIdentifier();
-}
-
-void ServiceGlue::seeIfRefreshRewardAds()
-{
-    if (Player().LastPlayDate < Calendar::DayNumber(LocalNow()))
-        Offers::RefillAdvertAllowances();
 }
 
 void ServiceGlue::doRequestProducts()

@@ -98,7 +98,6 @@ private:
     Task IAPInit();
     Task CBandFAAInit();
     Task FAABootStuff();
-    void seeIfRefreshRewardAds();
 };
 
 } // namespace qorn
