@@ -121,6 +121,29 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
                        "expect mode \"quick\"\nexpect popup null");
          },
          20, 0.25},
+        {"a quest banner that comes while the game rests",
+         [](Driver& player) {
+             OnTheBoard(player);
+             RunScript(player, "wait 2");
+             Popup::comp().banner.Queue("Find more words (3/5)");
+         },
+         6, 0.5},
+        {"a chest behind news that went stale while it waited",
+         [](Driver& player) {
+             OnTheBoard(player);
+             RunScript(player, "wait 2");
+             Popup::comp().QueueAPopup(popupid::PROMOTE_THE_SALE); // no sale is running
+             Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
+         },
+         10, 0.75},
+        {"a chest behind stale news, on the map",
+         [](Driver& player) {
+             OnTheBoard(player);
+             RunScript(player, "pinch\nwait 3");
+             Popup::comp().QueueAPopup(popupid::PROMOTE_THE_SALE);
+             Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
+         },
+         10, 0.75},
         {"the pause menu",
          [](Driver& player) {
              OnTheBoard(player);
