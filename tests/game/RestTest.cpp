@@ -178,6 +178,24 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
     }
 }
 
+// In the background nothing counts but the wall clock, so a game with a full stock of tokens rests until the next
+// moment of the calendar: no poll of an advert that is switched off, nor of the reminders, wakes it before then.
+TEST_F(RestTest, AMinimisedGameRestsUntilTheNextMomentOfTheCalendar)
+{
+    RunScript(driver, "clock 2027-03-01T21:00:00");
+    OnTheBoard(driver);
+    Player().SetTokens(Player().MaxRegenTokens);
+    driver.window.next.focused = false;
+    driver.window.next.paused = true;
+    Run("wait 2");
+    ASSERT_TRUE(driver.window.restingUntil);
+    const double restsFor = *driver.window.restingUntil - driver.clock.RealTime();
+    EXPECT_GT(restsFor, Calendar::minute);
+    EXPECT_LE(restsFor, 3 * Calendar::hour) << "midnight, at the latest";
+    driver.window.next.focused = true;
+    driver.window.next.paused = false;
+}
+
 // Minimised, the game is suspended as on a phone: play clocks, time trials and lessons stand still, and the wall
 // clock goes on.
 TEST_F(RestTest, PlayClocksStandStillInTheBackground)
