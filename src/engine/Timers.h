@@ -5,10 +5,11 @@
 //     delay.Start(0.5);                // ... and in a later frame:
 //     if (delay.IsDue()) Open();
 //
-//     Tick second{Timeline::Game, 1};    // fed in every frame in which it counts
+//     Tick second{Timeline::Game, 1};  // fed in every frame in which it counts
 //     for (int n = second.Take(Time().deltaTime); n > 0; --n) CountASecond();
 //
-// A timer belongs to its owner, who keeps it as a field; there is nothing to register and nothing to remember.
+// A timer belongs to its owner, as a field or a local of a task; it joins the engine as it is made, and leaves as it
+// goes. A countdown whose moment has passed no longer wakes the game, so one that nobody stops costs nothing.
 #pragma once
 
 #include <optional>
@@ -26,7 +27,6 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    Timeline Kind() const { return timeline; }
     bool IsRunning() const { return due.has_value(); }
 
     // The engine no longer wakes for it.
