@@ -36,17 +36,27 @@ public:
         app.Step();
     }
 
-    // Gives the share of one core that it took.
+    // Gives the share of one core that it took. A game at rest may wait for hours, as it should: an event at the end
+    // of the time wakes it, as the player would.
     double Play(double seconds)
     {
         const double start = MonotonicSeconds();
         const double processorAtStart = ProcessorSeconds();
+        const SDL_TimerID wake = SDL_AddTimer(static_cast<Uint32>(std::ceil(seconds * 1000)), PushWake, nullptr);
         while (MonotonicSeconds() < start + seconds)
             Step();
+        SDL_RemoveTimer(wake);
         return (ProcessorSeconds() - processorAtStart) / (MonotonicSeconds() - start);
     }
 
 private:
+    static Uint32 PushWake(Uint32, void*)
+    {
+        SDL_Event wake{.type = SDL_USEREVENT};
+        SDL_PushEvent(&wake);
+        return 0;
+    }
+
     Desktop desktop;
     App app;
 };

@@ -107,6 +107,10 @@ void WireAds(App& app)
     SpawnOfferwall(app.settings.Section("offerwall"));
     SpawnDormantNetworks(app, settings);
     Spawn<AdWaterfall>("AdWaterfall", IsOnline);
+    IS::comp().interstitialsWanted = [] {
+        const AdWaterfall* waterfall = AdWaterfall::instance();
+        return waterfall && waterfall->settings.interstitial.ironSource.Priority > 0;
+    };
     Spawn<AppLovinMaxStats>("AppLovinMaxStats");
 
     auto& ads = Spawn<Ads>("Ads");

@@ -60,7 +60,9 @@ void SectionMap::Draw(const MapLayout& layout, float alpha, GridCell current)
     const double halfBlinks = Time().time * blinksPerSecond * 2;
     const bool blinkedOn = static_cast<long>(halfBlinks) % 2 == 1;
     if (current.x >= 0)
-        Wake().After((std::floor(halfBlinks) + 1 - halfBlinks) / (blinksPerSecond * 2));
+        nextBlink.Start((std::floor(halfBlinks) + 1 - halfBlinks) / (blinksPerSecond * 2));
+    else
+        nextBlink.Stop();
     for (int i = 0; i < std::ssize(icons); ++i) {
         const GridCell place = PlaceOf(i);
         SceneObject& object = icons[i]->Object();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/BoardGeometry.h"
+#include "engine/Timers.h"
 #include "ui/KestruneSprite.h"
 #include "ui/Nui.h"
 
@@ -26,6 +27,7 @@ private:
     std::array<KestruneSprite*, MainSet::sections> icons{};
     std::array<Nui::Frame, 5> pictures;
     bool hidden = true;
+    Countdown nextBlink;
 };
 
 } // namespace qorn

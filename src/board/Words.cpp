@@ -233,7 +233,10 @@ void Words::SetNameMode(bool on)
     nameModeHeader->SetHidden(!on);
     nameModeInfo->SetHidden(!on);
     nameModeInfo2->SetHidden(true);
-    nameModeInfoCount = hintShownSeconds;
+    if (on)
+        nameModeInfoCount.Start(hintShownSeconds);
+    else
+        nameModeInfoCount.Stop();
     Info::comp().UpDateProgressText();
 }
 
@@ -242,19 +245,17 @@ void Words::Update()
     if (nameMode && Grid::comp().IsHeadingForMap())
         SetNameMode(false);
     if (nameMode)
-        BlinkNameHint(Time().deltaTime);
+        BlinkNameHint();
     if (bounceLeft > 0)
         Wobble(bounceLeft - Time().deltaTime / bounceSeconds);
 }
 
-void Words::BlinkNameHint(float dt)
+void Words::BlinkNameHint()
 {
-    nameModeInfoCount -= dt;
-    if (nameModeInfoCount <= 0) {
+    if (nameModeInfoCount.IsDue()) {
         nameModeInfo->SetHidden(!nameModeInfo->hidden());
-        nameModeInfoCount = nameModeInfo->hidden() ? hintHiddenSeconds : hintShownSeconds;
+        nameModeInfoCount.Start(nameModeInfo->hidden() ? hintHiddenSeconds : hintShownSeconds);
     }
-    Wake().After(nameModeInfoCount);
 }
 
 void Words::BounceWord(int index)

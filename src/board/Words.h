@@ -2,6 +2,7 @@
 // touch on the box switches, they are the hidden names.
 #pragma once
 
+#include "engine/Timers.h"
 #include "puzzle/WordLayout.h"
 #include "puzzle/WordListing.h"
 #include "ui/Controls.h"
@@ -63,7 +64,7 @@ private:
     void PlaceBox();
     void ToggleNameMode();
     void SetNameMode(bool on);
-    void BlinkNameHint(float dt);
+    void BlinkNameHint();
     void Wobble(float left);
 
     std::vector<ListedEntry> entries; // kept for its memory
@@ -73,7 +74,7 @@ private:
     NuiText* nameModeHeader = nullptr;
     NuiText* nameModeInfo = nullptr;  // the way back, blinking
     NuiText* nameModeInfo2 = nullptr; // when no name is in view
-    float nameModeInfoCount = 0;      // seconds until it blinks
+    Countdown nameModeInfoCount;      // until it blinks
 
     int bounceword = 0;
     float bounceLeft = 0; // from 1

@@ -67,11 +67,12 @@ void Engine::RunFrame(double now, bool readInput)
     const TaskRunner::FirstWaits waits = world.tasks.FirstTimedWaits();
     const bool touched =
         !input.touches.empty() || !input.keystrokes.empty() || input.backPressed || input.wheel.has_value();
-    const bool began = world.tasks.StartedCount() != startedTasks || platform.http.HasOpenRequests();
+    const bool busy = world.tasks.StartedCount() != startedTasks || platform.http.HasOpenRequests();
     const std::optional<double> until = wakes.EndFrame({.drew = !changed.IsEmpty(),
                                                         .touched = touched,
-                                                        .began = began,
+                                                        .busy = busy,
                                                         .gameRate = input.paused ? 0 : time.timeScale,
+                                                        .wallNow = WallSeconds(platform.clock.Now()),
                                                         .taskGameDue = waits.gameTime,
                                                         .taskRealDue = waits.realTime});
     platform.window.RestUntil(until ? std::optional(*until + startTime) : std::nullopt);
@@ -86,7 +87,7 @@ void Engine::AdvanceTime(double now)
     const double played = input.paused ? 0 : elapsed * time.timeScale;
     ++time.frameCount;
     time.unscaledDeltaTime = static_cast<float>(elapsed);
-    time.wallDeltaTime = static_cast<float>(elapsed * time.timeScale);
+    time.scaledRealDeltaTime = static_cast<float>(elapsed * time.timeScale);
     time.deltaTime = static_cast<float>(played);
     time.realTime = now;
     time.time += played;

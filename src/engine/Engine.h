@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Single.h"
+#include "engine/Timers.h"
 #include "engine/Wakes.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
@@ -85,6 +86,12 @@ inline PixelSize ScreenSize()
 inline DateTime LocalNow()
 {
     return DateTime::From(Host().clock.Now());
+}
+
+// A moment of the wall clock, in seconds: what a timer on the wall clock counts.
+inline double WallSeconds(LocalTime time)
+{
+    return std::chrono::duration<double>(time.time_since_epoch()).count();
 }
 
 // Real seconds until the wall clock's second has turned so many more times: when a count read from it next changes.

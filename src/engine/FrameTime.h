@@ -9,8 +9,8 @@ struct FrameTime {
     double realTime = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
-    float wallDeltaTime = 0; // as deltaTime, but going on in the background: for what follows the wall clock
-    float timeScale = 1;     // may be set; counts from the next frame
+    float scaledRealDeltaTime = 0; // real time at the time scale: as deltaTime, but going on in the background
+    float timeScale = 1;           // may be set; counts from the next frame
 };
 
 } // namespace qorn

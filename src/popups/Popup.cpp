@@ -144,7 +144,7 @@ void Popup::processPopup()
     }
     // Only a page waiting for the player keeps still, and a delay says when it ends; the rest go on in the next frame.
     if (popupStatus != WAITING_FOR_INPUT && popupStatus != PRESTART)
-        Wake().EveryFrame();
+        Wake().StayAwake();
     switch (popupStatus) {
     case PRESTART: return WaitOutDelay();
     case START: return StartPopup();
@@ -168,24 +168,28 @@ bool Popup::ReturnToMapIfDue()
 void Popup::Dequeue()
 {
     const Request next = queue.Take(0);
-    if (const PopupPage* page = PageOf(next.kind); page && !page->IsStillNews(next.kind))
+    // What waits behind news that has gone stale comes in the next frame, as it would have after a popup.
+    if (const PopupPage* page = PageOf(next.kind); page && !page->IsStillNews(next.kind)) {
+        Wake().StayAwake();
         return;
+    }
     doingPopup = true;
     popupStatus = PRESTART;
     popupID = next.kind;
     currentAchievement = next.achievement;
-    popupDelayTimer = PopupKind::Of(popupID).startDelay;
+    popupDelayTimer.Start(PopupKind::Of(popupID).startDelay);
     Example::comp().updateTimeFlag = false;
-    Wake().EveryFrame();
+    Wake().StayAwake();
 }
 
 void Popup::WaitOutDelay()
 {
     DisableLotsOfButtons();
-    popupDelayTimer -= Time().deltaTime;
-    if (popupDelayTimer <= 0)
+    if (popupDelayTimer.IsDue()) {
+        popupDelayTimer.Stop();
         popupStatus = START;
-    Wake().After(std::max(popupDelayTimer, 0.0f));
+        Wake().StayAwake();
+    }
 }
 
 void Popup::StartPopup()
@@ -259,7 +263,6 @@ bool Popup::IsHelpUnread() const
 void Popup::WaitForInput()
 {
     constexpr float raysDegreesPerSecond = 5;
-    constexpr float helpPollInterval = 1;
 
     const float dt = Time().deltaTime;
     popupTimer += dt;
@@ -270,15 +273,16 @@ void Popup::WaitForInput()
         if (!sticker.control->hidden())
             sticker.control->SetLocalRotation(15 * static_cast<float>(std::sin(5 * Time().time)));
 
-    helpPollDelay += dt;
-    if (helpPollDelay > helpPollInterval) {
-        helpPollDelay = 0;
+    if (helpPoll.Take(dt) > 0) {
+        helpPoll.Restart();
         ShowUnreadMark();
     }
-    if (controls->helpExclamation->hidden() == IsHelpUnread())
-        Wake().After(helpPollInterval - helpPollDelay);
+    // A mark that is as it should be needs no poll to wake the game.
+    if (controls->helpExclamation->hidden() != IsHelpUnread())
+        helpPoll.Stop();
 
     TurnPagesByWheel();
+    pageMoment.Stop();
     if (drawnPage)
         drawnPage->Wait();
 }
@@ -291,6 +295,8 @@ void Popup::LeavePage()
 
 void Popup::FinishDismissal()
 {
+    popupDelayTimer.Stop();
+    pageMoment.Stop();
     LeavePage();
     restoreDisabledButtons();
     Hide(controls->popupContainer, FrontEnd::comp().fadebackground);

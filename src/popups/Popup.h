@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Single.h"
+#include "engine/Timers.h"
 #include "popups/BoundedList.h"
 #include "popups/Checkout.h"
 #include "popups/MenuOutlets.h"
@@ -121,6 +122,7 @@ public:
     popupstatus popupStatus = popupstatus::START;
     popupid popupID = popupid::NONE; // now showing, or last shown
     float popupTimer = 0;            // seconds since the popup started; a page may restart it
+    Countdown pageMoment;            // the next moment of popupTimer at which the page changes by itself
     bool includehelpbutton = false;
     bool restartTimerFlag = false;  // the puzzle clock runs after the dismissal
     bool menuFromPopup = false;     // the screen fade reopens the pause menu
@@ -170,8 +172,8 @@ private:
 
     BoundedList<Request, 10> queue;
     BoundedList<popupid, 20> pageStack;
-    float popupDelayTimer = 0;
-    float helpPollDelay = 0;
+    Countdown popupDelayTimer;
+    Tick helpPoll{Timeline::Game, 1}; // the support desk's unread messages are looked at once a second
     float wheelTurned = 0; // notches towards the next page turn, for a wheel that turns by fractions
     bool offersHelp = false;
 

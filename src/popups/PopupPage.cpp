@@ -141,7 +141,7 @@ float PopupPage::FadeIn(float from) const
 void PopupPage::ComesAt(float moment) const
 {
     if (popup.popupTimer < moment)
-        Wake().After(moment - popup.popupTimer);
+        popup.pageMoment.Sooner(moment - popup.popupTimer);
 }
 
 float PopupPage::Flash() const

@@ -51,10 +51,11 @@ void QuestBanner::Queue(std::string message)
 void QuestBanner::Step()
 {
     if (IsRunning()) {
-        Wake().EveryFrame(); // it stands a while between two slides
+        Wake().StayAwake(); // it stands a while between two slides
         Slide();
     } else if (!waiting.empty()) {
         ShowNext();
+        Wake().StayAwake(); // it slides in from the next frame
     }
 }
 

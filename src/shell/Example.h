@@ -8,6 +8,8 @@
 
 #include "engine/Component.h"
 #include "engine/Single.h"
+#include "engine/Timers.h"
+#include "progress/Quests.h"
 
 #include <array>
 #include <vector>
@@ -74,8 +76,9 @@ protected:
 private:
     void BuildScreens();
 
+    void WatchTheCalendar();
     void TickTokens(float dt);
-    void UpdateStartMenu(float dt);
+    void UpdateStartMenu();
     void UpdateMap();
     void UpdatePlay(float dt);
     void RunPuzzleClock(float dt);
@@ -84,13 +87,20 @@ private:
 
     bool ready = false; // start-up ran to its end
 
-    // Seconds gathered towards the next tick.
-    float timeDelta = 0;
-    float timeDelta5 = 0;
-    float tokentimeDelta = 0;
+    Tick timeDelta{Timeline::Game, 1}; // the puzzle clock's second, which a time trial counts down too
+    Tick timeDelta5{Timeline::Game, Quests::secondsPerTick};
+    Tick tokentimeDelta{Timeline::Real, 1}; // counts on while the game is in the background
+
+    // The moments of the calendar that the game must not sleep through, wherever the player is.
+    struct CalendarMoments {
+        Countdown dayTurns{Timeline::Wall};
+        Countdown offerEnds{Timeline::Wall};
+        Countdown saleEnds{Timeline::Wall};
+        Countdown salePromotedAgain; // game time
+    } calendar;
 
     bool DoneTapjoyPlacementOnBootup = false;
-    float DelayOnTapjoyPlacementOnBootup = 0; // seconds until the next try
+    Countdown DelayOnTapjoyPlacementOnBootup;
 };
 
 } // namespace qorn

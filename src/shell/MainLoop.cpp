@@ -19,27 +19,6 @@ namespace {
 
 constexpr int flashingSeconds = 10;
 
-// Adds the frame's time, and takes out the whole seconds that have gathered.
-int TakeSeconds(float& gathered, float dt)
-{
-    const int seconds = static_cast<int>(gathered += dt);
-    gathered -= static_cast<float>(seconds);
-    return seconds;
-}
-
-// A running offer or sale ends at its last second, and a new day brings its reward, wherever the player is.
-void WakeForTheCalendar()
-{
-    const PlayerProgress& player = Player();
-    if (player.IsSpecialOfferRunning())
-        Wake().AfterReal(WallSecondsUntil(player.SpecialOfferSecondsLeft()));
-    if (player.IsSaleRunning())
-        Wake().AfterReal(WallSecondsUntil(player.SaleSecondsLeft()));
-    Wake().AfterReal(WallSecondsUntil(Calendar::day - LocalNow().SecondOfDay()));
-    if (player.IsSaleRunning() && player.salepromotiontimer > Time().time)
-        Wake().After(player.salepromotiontimer - Time().time);
-}
-
 void LookForOffers()
 {
     Offers::comp().SeeIfPromoteASaleOrSpecialOfferPopup();
@@ -59,41 +38,58 @@ void Example::Update()
     Tutorials::comp().processTutorial();
     FrontEnd::comp().processFade();
     Player().SaveProgress();
-    TickTokens(Time().wallDeltaTime);
+    TickTokens(Time().scaledRealDeltaTime);
     advertTime = std::max(advertTime - dt, 0.0f);
-    WakeForTheCalendar();
+    WatchTheCalendar();
 
     switch (gameStatus) {
-    case GameStatus::START_MENU: return UpdateStartMenu(dt);
+    case GameStatus::START_MENU: return UpdateStartMenu();
     case GameStatus::PLAYING_GAME: return UpdatePlay(dt);
     case GameStatus::MAP_SELECTION: return UpdateMap();
     }
 }
 
+// The date turns at midnight, and a running offer or sale ends at its last second, wherever the player is. This is
+// where the game notices: each moment is due in the first frame at or after it, and is set again from the record.
+void Example::WatchTheCalendar()
+{
+    const PlayerProgress& player = Player();
+    const auto setFromRecord = [](Countdown& moment, bool running, int secondsLeft) {
+        if (running)
+            moment.Start(WallSecondsUntil(secondsLeft));
+        else
+            moment.Stop();
+    };
+    setFromRecord(calendar.dayTurns, true, Calendar::day - LocalNow().SecondOfDay());
+    setFromRecord(calendar.offerEnds, player.IsSpecialOfferRunning(), player.SpecialOfferSecondsLeft());
+    setFromRecord(calendar.saleEnds, player.IsSaleRunning(), player.SaleSecondsLeft());
+    if (player.IsSaleRunning() && player.salepromotiontimer > Time().time)
+        calendar.salePromotedAgain.Start(player.salepromotiontimer - Time().time);
+    else
+        calendar.salePromotedAgain.Stop();
+}
+
 void Example::TickTokens(float dt)
 {
-    for (int seconds = TakeSeconds(tokentimeDelta, dt); seconds > 0; --seconds) {
+    for (int seconds = tokentimeDelta.Take(dt); seconds > 0; --seconds) {
         if (allowRegenUpdateFlag)
             Player().DecTokenTime();
         Info::comp().UpDateTokenText();
     }
     // Only a count below the most that regenerates has a countdown beside it.
-    if (Player().Tokens < Player().MaxRegenTokens)
-        Wake().AfterReal(1 - tokentimeDelta);
+    if (Player().Tokens >= Player().MaxRegenTokens)
+        tokentimeDelta.Stop();
 }
 
 // The offerwall is tried once a second, until it has shown once.
-void Example::UpdateStartMenu(float dt)
+void Example::UpdateStartMenu()
 {
     if (DoneTapjoyPlacementOnBootup || !Player().TapjoyOn || !Player().HasPlayerBeatenFirstPuzzle())
         return;
-    if (DelayOnTapjoyPlacementOnBootup > 0) {
-        DelayOnTapjoyPlacementOnBootup -= dt;
-        Wake().After(std::max(DelayOnTapjoyPlacementOnBootup, 0.0f));
-    } else {
-        DoneTapjoyPlacementOnBootup = showPlacement("MainMenuAfterBootup");
-        DelayOnTapjoyPlacementOnBootup = 1;
-    }
+    if (DelayOnTapjoyPlacementOnBootup.IsRunning() && !DelayOnTapjoyPlacementOnBootup.IsDue())
+        return;
+    DoneTapjoyPlacementOnBootup = showPlacement("MainMenuAfterBootup");
+    DelayOnTapjoyPlacementOnBootup.Start(1);
 }
 
 void Example::UpdateMap()
@@ -151,19 +147,17 @@ void Example::UpdatePlay(float dt)
 
 void Example::RunPuzzleClock(float dt)
 {
-    for (int seconds = TakeSeconds(timeDelta, dt); seconds > 0; --seconds)
+    for (int seconds = timeDelta.Take(dt); seconds > 0; --seconds)
         CountSecondOfPlay();
 
-    timeDelta5 += dt;
-    if (timeDelta5 >= Quests::secondsPerTick) {
-        timeDelta5 = 0;
+    if (timeDelta5.Take(dt) > 0) {
+        timeDelta5.Restart(); // what went past the tick is not carried over
         Quests::comp().QuestTimeProgressed();
         Player().SetMainTimeSave();
     }
     // Only the main puzzle shows its clock; a quest may be beaten at any tick.
-    if (PlayMode::comp().IsMain())
-        Wake().After(1 - timeDelta);
-    Wake().After(Quests::secondsPerTick - timeDelta5);
+    if (!PlayMode::comp().IsMain())
+        timeDelta.Stop();
 }
 
 void Example::CountSecondOfPlay()
@@ -193,12 +187,11 @@ void Example::StartRequestedTimeTrial()
 
 void Example::RunTimeTrial(float dt)
 {
-    if (const int seconds = TakeSeconds(timeDelta, dt); seconds > 0) {
+    if (const int seconds = timeDelta.Take(dt); seconds > 0) {
         TTTime = std::max(TTTime - seconds, 0);
         flashTTTime = TTTime <= flashingSeconds;
         Info::comp().UpDateTTTimeText();
     }
-    Wake().After(1 - timeDelta);
 
     const TextDataCreator& puzzles = TextDataCreator::comp();
     const int section = Grid::comp().CurrentSection();

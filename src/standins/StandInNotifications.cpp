@@ -33,25 +33,27 @@ void StandInNotifications::Rewatch()
     watch = StartTask(Watch());
 }
 
+// The first notification due is a moment of the calendar, which a change of the clock brings nearer or puts off.
+// Nothing is watched for while none is scheduled: a new one starts the watch again.
 Task StandInNotifications::Watch()
 {
     co_await NextFrame();
+    Countdown nextDue(Timeline::Wall);
     for (;;) {
         AnnounceWhatIsDue();
         WriteIfChanged();
-        co_await RealSeconds(SecondsUntilNextDue());
+        if (schedule.empty())
+            co_return;
+        nextDue.Start(SecondsUntilNextDue());
+        co_await Until([&nextDue] { return nextDue.IsDue(); });
     }
 }
 
-// A look now and then finds what a change of the clock has brought due.
 double StandInNotifications::SecondsUntilNextDue() const
 {
-    constexpr double longestWait = 60;
     const std::int64_t now = NowInMilliseconds();
-    double seconds = longestWait;
-    for (const Scheduled& each : schedule)
-        seconds = std::min(seconds, static_cast<double>(each.due - now) / 1000);
-    return std::max(seconds, 0.0);
+    const std::int64_t first = std::ranges::min(schedule, {}, &Scheduled::due).due;
+    return std::max(static_cast<double>(first - now) / 1000, 0.0);
 }
 
 void StandInNotifications::AnnounceWhatIsDue()

@@ -12,13 +12,18 @@ float FrameSeconds(const DeltaTime& deltaTime)
     return deltaTime ? deltaTime() : Time().deltaTime;
 }
 
-// What counts a clock of its own may come due at any frame.
-void WakeAfter(float seconds, const DeltaTime& deltaTime)
+// Waits out so many seconds of game time, or of a clock of the caller's, which may come due at any frame.
+Task CountDown(float seconds, DeltaTime deltaTime)
 {
-    if (deltaTime)
-        Wake().EveryFrame();
-    else
-        Wake().After(seconds);
+    if (!deltaTime) {
+        if (seconds > 0)
+            co_await Seconds(seconds);
+        co_return;
+    }
+    for (; seconds > 0; seconds -= deltaTime()) {
+        Wake().StayAwake();
+        co_await NextFrame();
+    }
 }
 
 Task Then(Task task, Action action)
@@ -30,7 +35,7 @@ Task Then(Task task, Action action)
 Task WaitForFrames(unsigned frames)
 {
     for (; frames > 0; --frames) {
-        Wake().EveryFrame();
+        Wake().StayAwake();
         co_await NextFrame();
     }
 }
@@ -46,11 +51,10 @@ Surrogate& surrogate()
 
 Task WaitForSecondsOrCondition(float seconds, Condition func)
 {
-    while (seconds > 0 && !func()) {
-        seconds -= Time().unscaledDeltaTime;
-        Wake().AfterReal(seconds);
+    Countdown end(Timeline::Real);
+    end.Start(seconds);
+    while (seconds > 0 && !end.IsDue() && !func())
         co_await NextFrame();
-    }
 }
 
 Task WaitForSecondsOrConditionThenDoAction(float seconds, Condition func, Action action)
@@ -60,15 +64,14 @@ Task WaitForSecondsOrConditionThenDoAction(float seconds, Condition func, Action
 
 Task WaitForSecondsUnscaledThenDoAction(float seconds, Action action)
 {
-    return WaitForSecondsThenDoAction(seconds, std::move(action), [] { return Time().unscaledDeltaTime; });
+    if (seconds > 0)
+        co_await RealSeconds(seconds);
+    action();
 }
 
 Task WaitForSeconds(float seconds, DeltaTime deltaTime)
 {
-    for (; seconds > 0; seconds -= FrameSeconds(deltaTime)) {
-        WakeAfter(seconds, deltaTime);
-        co_await NextFrame();
-    }
+    return CountDown(seconds, std::move(deltaTime));
 }
 
 Task WaitForSecondsThenDoAction(float seconds, Action action, DeltaTime deltaTime)
@@ -78,9 +81,16 @@ Task WaitForSecondsThenDoAction(float seconds, Action action, DeltaTime deltaTim
 
 Task WaitForSecondsOrConditionThenDoAction(float seconds, Condition func, Action action, DeltaTime deltaTime)
 {
-    for (; seconds > 0 && !func(); seconds -= FrameSeconds(deltaTime)) {
-        WakeAfter(seconds, deltaTime);
-        co_await NextFrame();
+    if (deltaTime) {
+        for (; seconds > 0 && !func(); seconds -= deltaTime()) {
+            Wake().StayAwake();
+            co_await NextFrame();
+        }
+    } else {
+        Countdown end;
+        end.Start(seconds);
+        while (seconds > 0 && !end.IsDue() && !func())
+            co_await NextFrame();
     }
     action();
 }
@@ -113,12 +123,12 @@ Task WaitForCoroutineThenDoAction(Component* runner, Task task, Action action)
 Task RepeatActionForDuration(float duration, ProgressAction repeatingAction, DeltaTime deltaTime)
 {
     repeatingAction(0);
-    Wake().EveryFrame();
+    Wake().StayAwake();
     co_await NextFrame();
     for (float time = 0; time < duration;) {
         time += FrameSeconds(deltaTime);
         repeatingAction(std::clamp(time / duration, 0.0f, 1.0f));
-        Wake().EveryFrame();
+        Wake().StayAwake();
         co_await NextFrame();
     }
 }

@@ -15,10 +15,12 @@ private:
     {
         frames.push_back(Time().deltaTime);
         if (moving)
-            Wake().EveryFrame();
+            Wake().StayAwake();
         if (dueIn)
-            Wake().After(*dueIn);
+            due.Start(*dueIn);
     }
+
+    Countdown due;
 };
 
 class Rest : public EngineTest {
@@ -91,6 +93,81 @@ TEST_F(Rest, TheFrameThatEndsARestIsAsLongAsAnyOther)
     clockwork.frames.clear();
     Step(1, 3);
     EXPECT_EQ(clockwork.frames.size(), 1u);
+}
+
+// Holds one timer of each kind, and feeds the tick while asked to.
+class Timekeeper : public Component {
+public:
+    Countdown game;
+    Countdown real{Timeline::Real};
+    Countdown wall{Timeline::Wall};
+    Tick second{Timeline::Game, 1};
+    bool feeding = false;
+    int seconds = 0;
+
+private:
+    void Update() override
+    {
+        if (feeding)
+            seconds += second.Take(Time().deltaTime);
+    }
+};
+
+TEST_F(Rest, EachTimerIsWaitedForOnItsOwnClock)
+{
+    Timekeeper& keeper = Spawn<Timekeeper>("keeper");
+    Settle();
+    const auto restsAfterStarting = [&](Countdown& timer, double seconds) {
+        timer.Start(seconds);
+        Step();
+        return RestsFor();
+    };
+    EXPECT_NEAR(*restsAfterStarting(keeper.game, 2), 2 - frameSeconds, 1e-6);
+    keeper.game.Stop();
+    EXPECT_NEAR(*restsAfterStarting(keeper.real, 1.5), 1.5 - frameSeconds, 1e-6);
+    keeper.real.Stop();
+
+    // A moment of the calendar stays where it is on the calendar when the clock is set.
+    EXPECT_NEAR(*restsAfterStarting(keeper.wall, 3), 3 - frameSeconds, 1e-3); // the calendar counts milliseconds
+    clock.SetNow(clock.Now() + std::chrono::seconds(2));
+    Step();
+    EXPECT_NEAR(*RestsFor(), 1 - 2 * frameSeconds, 1e-3);
+
+    // Once its moment has been seen it is due, and no longer wakes the game.
+    Step(1, 1);
+    EXPECT_TRUE(keeper.wall.IsDue());
+    Step();
+    EXPECT_EQ(RestsFor(), Wakes::never);
+    keeper.wall.Stop();
+
+    // In the background, only game time stands still.
+    keeper.game.Start(1);
+    keeper.real.Start(4);
+    window.next.paused = true;
+    Step();
+    EXPECT_NEAR(*RestsFor(), 4 - frameSeconds, 1e-6);
+    window.next.paused = false;
+    keeper.game.Stop();
+    keeper.real.Stop();
+}
+
+TEST_F(Rest, ATickWakesTheGameOnlyWhileItIsFed)
+{
+    Timekeeper& keeper = Spawn<Timekeeper>("keeper");
+    keeper.feeding = true;
+    Settle();
+    ASSERT_TRUE(RestsFor());
+    EXPECT_NEAR(*RestsFor(), 1 - 10 * frameSeconds, 1e-5);
+
+    Step(1, *RestsFor());
+    EXPECT_EQ(keeper.seconds, 1) << "the period is complete in the frame that the rest woke for";
+    Step(1, 2.5);
+    EXPECT_EQ(keeper.seconds, 3) << "a long rest counts every period that it holds";
+    EXPECT_NEAR(keeper.second.Gathered(), 0.5, 1e-5);
+
+    keeper.feeding = false;
+    Step();
+    EXPECT_EQ(RestsFor(), Wakes::never);
 }
 
 } // namespace

@@ -121,6 +121,29 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
                        "expect mode \"quick\"\nexpect popup null");
          },
          20, 0.25},
+        {"a quest banner that comes while the game rests",
+         [](Driver& player) {
+             OnTheBoard(player);
+             RunScript(player, "wait 2");
+             Popup::comp().banner.Queue("Find more words (3/5)");
+         },
+         6, 0.5},
+        {"a chest behind news that went stale while it waited",
+         [](Driver& player) {
+             OnTheBoard(player);
+             RunScript(player, "wait 2");
+             Popup::comp().QueueAPopup(popupid::PROMOTE_THE_SALE); // no sale is running
+             Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
+         },
+         10, 0.75},
+        {"a chest behind stale news, on the map",
+         [](Driver& player) {
+             OnTheBoard(player);
+             RunScript(player, "pinch\nwait 3");
+             Popup::comp().QueueAPopup(popupid::PROMOTE_THE_SALE);
+             Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
+         },
+         10, 0.75},
         {"the pause menu",
          [](Driver& player) {
              OnTheBoard(player);
@@ -153,6 +176,24 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
         driver.errors.insert(driver.errors.end(), steady.errors.begin(), steady.errors.end());
         driver.errors.insert(driver.errors.end(), resting.errors.begin(), resting.errors.end());
     }
+}
+
+// In the background nothing counts but the wall clock, so a game with a full stock of tokens rests until the next
+// moment of the calendar: no poll of an advert that is switched off, nor of the reminders, wakes it before then.
+TEST_F(RestTest, AMinimisedGameRestsUntilTheNextMomentOfTheCalendar)
+{
+    RunScript(driver, "clock 2027-03-01T21:00:00");
+    OnTheBoard(driver);
+    Player().SetTokens(Player().MaxRegenTokens);
+    driver.window.next.focused = false;
+    driver.window.next.paused = true;
+    Run("wait 2");
+    ASSERT_TRUE(driver.window.restingUntil);
+    const double restsFor = *driver.window.restingUntil - driver.clock.RealTime();
+    EXPECT_GT(restsFor, Calendar::minute);
+    EXPECT_LE(restsFor, 3 * Calendar::hour) << "midnight, at the latest";
+    driver.window.next.focused = true;
+    driver.window.next.paused = false;
 }
 
 // Minimised, the game is suspended as on a phone: play clocks, time trials and lessons stand still, and the wall

@@ -131,7 +131,7 @@ bool IS::ShowInterstitial(const Placement& placement, Action onCompletionAction)
 Task IS::InterstitialCR()
 {
     for (bool failed = false;; failed = false) {
-        while (isLoadingInterstitial || !isOnline())
+        while (isLoadingInterstitial || !isOnline() || !interstitialsWanted())
             co_await NextFrame();
         if (!isShowingInterstitial && !IsInterstitialAvailable())
             LoadInterstitial([&failed](bool success) { failed = !success; });

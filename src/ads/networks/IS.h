@@ -55,8 +55,9 @@ public:
     bool LoadAndShowBanner(const Placement& placement, BannerPosition position, ResultAction onCompletionAction);
     bool RemoveBanner();
 
-    // Interstitials are kept loaded without being asked for.
+    // Interstitials are kept loaded without being asked for, while the game wants them from this network.
     bool IsInterstitialAvailable(const Placement& placement = {}) const;
+    std::function<bool()> interstitialsWanted = [] { return true; };
     bool LoadInterstitial(ResultAction onCompletionAction);
     bool ShowInterstitial(Action onCompletionAction);
     bool ShowInterstitial(const Placement& placement, Action onCompletionAction);

@@ -32,12 +32,11 @@ Task AdWaterfall::ShowBannerOf(Adapter& adapter, bool& shown)
 
     IsShowingBanner = true;
     const float duration = settings.banner.duration;
-    const double end = Time().realTime + duration;
-    while (!supressBanners() && (duration == 0 || Time().realTime < end)) {
-        if (duration > 0)
-            Wake().AfterReal(end - Time().realTime);
+    Countdown shownFor(Timeline::Real);
+    if (duration > 0)
+        shownFor.Start(duration);
+    while (!supressBanners() && !shownFor.IsDue())
         co_await NextFrame();
-    }
     IsShowingBanner = false;
     adapter.RemoveBanner();
     shown = true;

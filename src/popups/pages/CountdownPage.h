@@ -15,14 +15,21 @@ protected:
     bool Ticked(int seconds)
     {
         if (seconds > 0)
-            Wake().AfterReal(WallSecondsUntil(1));
+            nextSecond.Start(WallSecondsUntil(1));
+        else
+            nextSecond.Stop();
         return std::exchange(secondsShown, seconds) != seconds;
     }
 
 private:
-    void Leave() final { secondsShown.reset(); }
+    void Leave() final
+    {
+        secondsShown.reset();
+        nextSecond.Stop();
+    }
 
     std::optional<int> secondsShown;
+    Countdown nextSecond{Timeline::Wall};
 };
 
 } // namespace qorn

@@ -198,7 +198,9 @@ void Info::Animate(double time)
     vcText->SetColour(pulseIf(warning && coinsLow));
     tokensText->SetColour(pulseIf(warning && tokensLow));
     if ((coinsLow && !vcText->hidden()) || (tokensLow && !tokensText->hidden()))
-        Wake().After(warning ? 0 : 4 - intoWarning);
+        lowBalancePulse.Start(warning ? 0 : 4 - intoWarning);
+    else
+        lowBalancePulse.Stop();
 }
 
 void Info::LayOutForMode()

@@ -4,6 +4,7 @@
 // Info.cpp builds it and gives it its look, Counters.cpp writes its texts, and PowerUps.cpp runs the power-ups.
 #pragma once
 
+#include "engine/Timers.h"
 #include "ui/Controls.h"
 
 namespace qorn {
@@ -76,8 +77,9 @@ private:
     NuiText* hintButtontext = nullptr; // in quick mode
 
     float headingsRaised = 0;
-    float hintState = 0;      // counts up to 2
-    bool newHintWord = false; // it has yet to be given
+    float hintState = 0;       // counts up to 2
+    Countdown lowBalancePulse; // the next change of a low balance's colour
+    bool newHintWord = false;  // it has yet to be given
     std::function<void()> onHintPaid;
 };
 

@@ -130,7 +130,7 @@ void Info::RunHint(void (*give)(int index))
 {
     if (hintState == 0 || Popup::comp().doingPopup)
         return;
-    Wake().EveryFrame(); // the word is given a moment after the start
+    Wake().StayAwake(); // the word is given a moment after the start
     hintState += Time().deltaTime * hintStepsPerSecond;
     if (hintState >= 1 && std::exchange(newHintWord, false)) {
         const std::optional<int> index = FirstWordToFind();
@@ -171,7 +171,7 @@ void Info::DealWithGoldenGrid()
     if (!IsGoldenGridRunning() || popup.doingPopup)
         return;
     const int before = static_cast<int>(goldenGridState);
-    Wake().EveryFrame();
+    Wake().StayAwake();
     goldenGridState += std::min(Time().deltaTime * goldenWordsPerSecond, longestGoldenStep);
     const int reached = static_cast<int>(goldenGridState);
 

@@ -105,12 +105,12 @@ constexpr TimedRule timedRules[] = {
 // clang-format on
 
 // Of the moments that make a rule ready, only the player's idleness comes with time alone.
-void WakeForRule(const TimedRule& rule, float secondsLeft)
+void WaitForRule(Countdown& comes, const TimedRule& rule, float secondsLeft)
 {
     if (rule.ready == IsPlayerIdle)
-        Wake().After(std::max({secondsLeft, idleSeconds - Grid::comp().TimeDoingNothing, 0.0f}));
+        comes.Sooner(std::max({secondsLeft, idleSeconds - Grid::comp().TimeDoingNothing, 0.0f}));
     else if (rule.ready())
-        Wake().After(std::max(secondsLeft, 0.0f));
+        comes.Sooner(std::max(secondsLeft, 0.0f));
 }
 
 void OpenKidsNeighbours()
@@ -141,6 +141,7 @@ void OpenMainNeighbours()
 
 void Tutorials::LookToSeeIfATutorialShouldBeStarted()
 {
+    triggerComes.Stop(); // each trigger that counts says afresh when it comes
     if (Example::comp().gameStatus == GameStatus::START_MENU || IsPlayerBusy())
         return;
     const float dt = Time().deltaTime;
@@ -170,7 +171,7 @@ void Tutorials::RunTimedRules(float dt)
             ++trigger.timesQueued;
             trigger.timer = 0;
         }
-        WakeForRule(rule, wait - trigger.timer);
+        WaitForRule(triggerComes, rule, wait - trigger.timer);
     }
 }
 
@@ -193,7 +194,7 @@ void Tutorials::TeachMovingOn(float dt)
             QueueATutorial(lesson);
             trigger.timer = kids ? -10 : -5;
         }
-        Wake().After(std::max(5 - trigger.timer, 0.0f));
+        triggerComes.Sooner(std::max(5 - trigger.timer, 0.0f));
     }
 }
 
@@ -229,7 +230,7 @@ void Tutorials::TeachUnlocking(float dt)
         ++trigger.timesQueued;
         trigger.timer = 0;
     }
-    Wake().After(wait - trigger.timer);
+    triggerComes.Sooner(wait - trigger.timer);
 }
 
 } // namespace qorn

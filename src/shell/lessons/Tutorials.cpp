@@ -136,7 +136,7 @@ void Tutorials::processTutorial()
     if (!IsShowing())
         ShowBox();
     if (tutorialStatus != WAITING_FOR_INPUT)
-        Wake().EveryFrame();
+        Wake().StayAwake();
 
     switch (tutorialStatus) {
     case PRESTART:
@@ -163,7 +163,7 @@ void Tutorials::Begin(tutorialid lesson)
     tutorialtext1->SetText(TextOf(row));
     tutorialtext1->SetLocalPositionY(textMiddle + lineHeight * static_cast<float>(tutorialtext1->LineCount()) / 2);
     tutorialContainer->SetLocalPositionX(boxStartX);
-    Wake().EveryFrame();
+    Wake().StayAwake();
 }
 
 // Also after a popup, which starts the clock and switches the game's controls on as it goes.
@@ -222,7 +222,7 @@ void Tutorials::Demonstrate(Shows gesture)
     default: return;
     }
 
-    Wake().EveryFrame(); // the hand stops now and then within a gesture
+    Wake().StayAwake(); // the hand stops now and then within a gesture
     hands.Show(pose, Player().Premium);
     if (pose.marked)
         grid.selection.Mark(*pose.marked);
@@ -286,7 +286,7 @@ void Tutorials::Update()
     FlashButtons();
     rewards.Step(Time().deltaTime);
     if (rewards.InFlight() > 0)
-        Wake().EveryFrame(); // a reward may wait a while before it flies
+        Wake().StayAwake(); // a reward may wait a while before it flies
 }
 
 void Tutorials::MarkScrollingFinger()
@@ -302,7 +302,7 @@ void Tutorials::MarkScrollingFinger()
 }
 
 // Worked out afresh in each frame, so that none is left flashing however its lesson ends.
-void Tutorials::FlashButtons() const
+void Tutorials::FlashButtons()
 {
     using enum Shows;
     const Shows shows = doingTutorial && tutorialStatus == WAITING_FOR_INPUT ? Lesson::Of(tutorialID).shows : Nothing;
@@ -310,7 +310,9 @@ void Tutorials::FlashButtons() const
     Info& hud = Info::comp();
     hud.flashHints = shows == HintButton || shows == PowerUpButtons || SeemsStuck();
     if (PlayMode::comp().goMode)
-        Wake().After(std::max(SecondsUntilStuck(), 0.0f));
+        stuck.Start(std::max(SecondsUntilStuck(), 0.0f));
+    else
+        stuck.Stop();
     hud.flashGoldenGrid = shows == RevealButton || shows == PowerUpButtons;
     hud.flashPause = shows == PauseButton;
     hud.flashMapViewButton = shows == Pinch && Player().Premium;

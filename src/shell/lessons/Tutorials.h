@@ -5,6 +5,7 @@
 //   queued -> PRESTART -> START -> WAITING_FOR_INPUT -> DISMISS_POPUP
 #pragma once
 
+#include "engine/Timers.h"
 #include "popups/BoundedList.h"
 #include "shell/lessons/FlyingRewards.h"
 #include "shell/lessons/Hands.h"
@@ -77,10 +78,12 @@ private:
     void WaitForInput();
     void Demonstrate(Lesson::Shows gesture);
     void Finish();
-    void FlashButtons() const;
+    void FlashButtons();
     void MarkScrollingFinger();
 
     std::array<Trigger, Lesson::count> triggers;
+    Countdown triggerComes;      // the first moment at which a trigger may queue its lesson
+    Countdown stuck;             // a quick level's player seems stuck
     bool openedSections = false; // the first puzzle has had its reward in this run
     bool openedKidsPuzzles = false;
 

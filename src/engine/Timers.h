@@ -1,0 +1,96 @@
+// Whatever counts towards a moment counts on one of these, and a resting game wakes for it by itself: when the engine
+// decides how long it may rest, it reads every running timer, as it reads the tasks' timed waits.
+//
+//     Countdown delay;                 // game time, unless told otherwise
+//     delay.Start(0.5);                // ... and in a later frame:
+//     if (delay.IsDue()) Open();
+//
+//     Tick second{Timeline::Game, 1};  // fed in every frame in which it counts
+//     for (int n = second.Take(Time().deltaTime); n > 0; --n) CountASecond();
+//
+// A timer belongs to its owner, as a field or a local of a task; it joins the engine as it is made, and leaves as it
+// goes. A countdown whose moment has passed no longer wakes the game, so one that nobody stops costs nothing.
+#pragma once
+
+#include <optional>
+
+namespace qorn {
+
+class Wakes;
+
+// Game time follows the time scale and stands still in the background. Real time goes on. The wall clock is the
+// calendar's, which the player may set: a moment on it keeps its place on the calendar however the clock is moved.
+enum class Timeline { Game, Real, Wall };
+
+class Timer {
+public:
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    bool IsRunning() const { return due.has_value(); }
+
+    // The engine no longer wakes for it.
+    void Stop() { due.reset(); }
+
+    // Seconds of its clock until it falls due, negative once it has; 0 when it is not running.
+    double SecondsLeft() const;
+
+protected:
+    explicit Timer(Timeline timeline);
+    ~Timer();
+
+    // Seconds of its clock, as of this frame.
+    double Now() const;
+    void FallsDueAt(double moment) { due = moment; }
+    bool HasCome() const { return due && Now() >= *due; }
+
+    // A timer that is fed in each frame is waited for only after a frame that fed it.
+    int fedInFrame = -1;
+    bool onlyWhenFed = false;
+
+private:
+    friend class Wakes;
+
+    const Timeline timeline;
+    std::optional<double> due;
+    Wakes* wakes;
+};
+
+// Falls due once, at a moment.
+class Countdown : public Timer {
+public:
+    explicit Countdown(Timeline timeline = Timeline::Game) : Timer(timeline) {}
+
+    // Falls due that many seconds from this frame, whatever it was counting before.
+    void Start(double seconds);
+
+    // As Start, unless it is already due sooner: of several moments, it waits for the first.
+    void Sooner(double seconds);
+
+    // Running, and its moment has come. It stays due until it is started again or stopped; the engine wakes the game
+    // for the moment itself, and not again.
+    bool IsDue() const { return HasCome(); }
+};
+
+// Counts whole periods of the seconds that it is fed. It falls due as the next period is complete, but only for as
+// long as it is fed in every frame: one that a frame passed over has stopped counting, and does not wake the game.
+class Tick : public Timer {
+public:
+    Tick(Timeline timeline, float period);
+
+    // Adds a frame's seconds, and gives how many whole periods have gathered since the last call.
+    int Take(float seconds);
+
+    // Drops what has gathered: the next period starts now.
+    void Restart();
+
+    float Gathered() const { return gathered; }
+
+private:
+    void FallsDueAtEndOfPeriod();
+
+    const float period;
+    float gathered = 0;
+};
+
+} // namespace qorn
