@@ -71,7 +71,7 @@ public:
     ManualClock clock;
     ManualWindow window;
     TouchTracker fingers;
-    SilentAudio audio;
+    SilentAudio audio{window};
     FixedDevice device;
     Settings settings; // read at each start
     bool developer;    // likewise

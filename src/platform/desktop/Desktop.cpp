@@ -23,16 +23,17 @@ Desktop::HugePageHeap::HugePageHeap()
 }
 
 Desktop::Desktop(const std::filesystem::path& dataFolder, std::optional<PixelSize> size, bool developer)
-    : window(clock, size, developer), storage(dataFolder, window), graphics(window), platform{clock,
-                                                                                              window,
-                                                                                              graphics,
-                                                                                              audio,
-                                                                                              http,
-                                                                                              device,
-                                                                                              storage,
-                                                                                              dataFolder,
-                                                                                              FindResourceFolder(),
-                                                                                              std::random_device()()}
+    : window(clock, size, developer), storage(dataFolder, window), graphics(window),
+      audio(window), platform{clock,
+                              window,
+                              graphics,
+                              audio,
+                              http,
+                              device,
+                              storage,
+                              dataFolder,
+                              FindResourceFolder(),
+                              std::random_device()()}
 {
     if (auto icon = graphics.DecodeImage(ReadFile(platform.resourceFolder / "AppIcon.png").value_or("")))
         window.surface.SetIcon(std::move(*icon));

@@ -39,7 +39,7 @@ std::optional<Keystroke> ToKeystroke(const SDL_Keysym& key)
 
 SdlWindow::SdlWindow(const Clock& clock, std::optional<PixelSize> size, bool developer)
     : surface(GlWindow::Kind::OnScreen, size), clock(clock), screenSize(size.value_or(surface.Size())),
-      developer(developer)
+      developer(developer), wakeEvent(SDL_RegisterEvents(1))
 {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -69,6 +69,15 @@ SdlWindow::~SdlWindow()
 {
     if (pushes)
         SDL_DelEventWatch(HearPush, pushes.get());
+}
+
+// SDL queues events from any thread, and a window that waits for events wakes at one. A queue too full to take it has
+// events enough to wake the window already.
+void SdlWindow::WakeFromAnyThread()
+{
+    SDL_Event wake{};
+    wake.type = wakeEvent;
+    SDL_PushEvent(&wake);
 }
 
 void SdlWindow::Poll(InputFrame& input)
