@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlWindow.h"
 
 #include "platform/Log.h"
+#include "platform/Pacing.h"
 
 #include <SDL.h>
 
@@ -116,10 +117,9 @@ void SdlWindow::WaitForNextFrame()
     std::optional<double> until = restingUntil;
     if (until && resizedAt) // a size that settles while the game rests is taken on time
         until = std::min(*until, *resizedAt + resizeSettleSeconds);
-    if (until && *until > nextFrameTime) {
-        // The first frame at or after the moment due, unless the player comes first; never sooner than a frame.
-        const double framesAway = std::ceil((*until - nextFrameTime) / frameSeconds);
-        const double due = nextFrameTime + framesAway * frameSeconds;
+    if (const double beats = BeatsToRest(nextFrameTime, until, frameSeconds); beats > 0) {
+        // Unless the player or a wake comes first; never sooner than a frame.
+        const double due = nextFrameTime + beats * frameSeconds;
         std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - now));
         WaitForEventUntil(due);
         nextFrameTime = std::min(clock.RealTime(), due);
