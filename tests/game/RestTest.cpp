@@ -103,6 +103,13 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              RunScript(player, "press pauseButton\nwait 2\nexpect popup \"MAIN_GAME_PAUSE\"");
          },
          20, 0.25},
+        {"midnight, and the new day's reward",
+         [](Driver& player) {
+             OnTheBoard(player);
+             player.clock.SetNow(
+                 DateTime{.year = 2027, .month = 1, .day = 4, .hour = 23, .minute = 59, .second = 54}.ToLocalTime());
+         },
+         8, 0.5},
     };
     for (const auto& [what, prepare, seconds, mostRun] : cases) {
         SCOPED_TRACE(what);
