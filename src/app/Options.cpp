@@ -44,8 +44,10 @@ std::variant<Options, int> ParseOptions(Program program, int argc, const char* c
     parser.add_option("--settings", options.settingsFile, "JSON settings for outside services")->type_name("FILE");
     parser.add_option_function<std::string>("--size", readSize, "The window's size in pixels")->type_name("WxH");
     parser.add_flag("--developer", options.developer, "F12 opens the control panel");
-    if (program == Program::Driver)
+    if (program == Program::Driver) {
+        parser.add_flag("--rest", options.rest, "Skip the frames that a resting window would not run");
         parser.add_option("SCRIPT", options.script, "The commands to run; - for standard input")->required();
+    }
 
     try {
         parser.parse(argc, argv);

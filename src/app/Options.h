@@ -16,6 +16,7 @@ struct Options {
     std::optional<PixelSize> size;
     bool developer = false;
     std::string script; // the driver's alone
+    bool rest = false;  // likewise
 };
 
 enum class Program { Game, Driver };

@@ -39,6 +39,11 @@ double Engine::Now() const
 
 void Engine::RunFrame(double now, bool readInput)
 {
+    struct Framing {
+        explicit Framing(bool& inFrame) : inFrame(inFrame) { inFrame = true; }
+        ~Framing() { inFrame = false; }
+        bool& inFrame;
+    } framing(inFrame);
     const std::uint64_t startedTasks = world.tasks.StartedCount();
     AdvanceTime(now);
     if (readInput)
@@ -72,7 +77,7 @@ void Engine::RunFrame(double now, bool readInput)
                                                         .touched = touched,
                                                         .busy = busy,
                                                         .gameRate = input.paused ? 0 : time.timeScale,
-                                                        .wallNow = WallSeconds(platform.clock.Now()),
+                                                        .wallNow = WallSeconds(time.wallClock),
                                                         .taskGameDue = waits.gameTime,
                                                         .taskRealDue = waits.realTime});
     platform.window.RestUntil(until ? std::optional(*until + startTime) : std::nullopt);
@@ -91,6 +96,9 @@ void Engine::AdvanceTime(double now)
     time.deltaTime = static_cast<float>(played);
     time.realTime = now;
     time.time += played;
+    const auto behind = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(Now() - now));
+    time.wallClock = platform.clock.Now() - behind;
+    time.utcClock = platform.clock.UtcNow() - behind;
 }
 
 void Engine::ReadInput()

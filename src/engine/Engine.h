@@ -28,6 +28,10 @@ public:
 
     void Step();
 
+    // The calendar: as of the frame's own moment while a frame runs, and as it stands now between frames.
+    LocalTime LocalClock() const { return inFrame ? time.wallClock : platform.clock.Now(); }
+    UtcTime UtcClock() const { return inFrame ? time.utcClock : platform.clock.UtcNow(); }
+
     // Whoever calls Step stops once the frame is over.
     void Quit() { quitting = true; }
     bool IsQuitting() const { return quitting; }
@@ -52,6 +56,7 @@ private:
     double Now() const;
 
     const double startTime;
+    bool inFrame = false;
     bool quitting = false;
     bool toldOfSaveTrouble = false;
 };
@@ -83,9 +88,21 @@ inline PixelSize ScreenSize()
     return Engine::comp().screenSize;
 }
 
+// The calendar as of this frame's moment. Whatever a frame decides from the date or the time of day reads it here, so
+// that a frame is wholly on one side of midnight, and one run late to catch up on a rest reads the time it stands for.
+inline LocalTime LocalClock()
+{
+    return Engine::comp().LocalClock();
+}
+
+inline UtcTime UtcClock()
+{
+    return Engine::comp().UtcClock();
+}
+
 inline DateTime LocalNow()
 {
-    return DateTime::From(Host().clock.Now());
+    return DateTime::From(LocalClock());
 }
 
 // A moment of the wall clock, in seconds: what a timer on the wall clock counts.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 namespace qorn {
 
 // The clocks as they stood when the frame began. All are in seconds since the engine started.
@@ -7,6 +9,8 @@ struct FrameTime {
     int frameCount = 0;
     double time = 0; // game time: follows the time scale, and stands still while the game is in the background
     double realTime = 0;
+    LocalTime wallClock{}; // the calendar as of realTime: behind the clock's in a frame that catches up on a rest
+    UtcTime utcClock{};
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float scaledRealDeltaTime = 0; // real time at the time scale: as deltaTime, but going on in the background

@@ -23,7 +23,7 @@ double Timer::Now() const
     switch (timeline) {
     case Timeline::Game: return Time().time;
     case Timeline::Real: return Time().realTime;
-    case Timeline::Wall: return WallSeconds(Host().clock.Now());
+    case Timeline::Wall: return WallSeconds(LocalClock());
     }
     return 0;
 }

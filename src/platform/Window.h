@@ -25,6 +25,10 @@ public:
     // nothing means that the next frame is wanted at the usual time. A device that keeps its own pace may ignore it.
     virtual void RestUntil(std::optional<double> /*realTime*/) {}
 
+    // Ends a rest at once, so that the next frame comes at the usual time. Safe from any thread: work that ends on
+    // another one, such as a piece of music, calls it, rather than wait for some frame to look.
+    virtual void WakeFromAnyThread() = 0;
+
     // Tells the player something that must not wait for the game's own screens, such as trouble with the save.
     virtual void ShowMessage(std::string_view message) = 0;
 

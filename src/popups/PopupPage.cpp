@@ -138,9 +138,10 @@ float PopupPage::FadeIn(float from) const
     return std::clamp(2 * (popup.popupTimer - from), 0.f, 1.f);
 }
 
+// Pages act once the timer has passed the moment, so a timer that stands on it has one more frame to wait for.
 void PopupPage::ComesAt(float moment) const
 {
-    if (popup.popupTimer < moment)
+    if (popup.popupTimer <= moment)
         popup.pageMoment.Sooner(moment - popup.popupTimer);
 }
 

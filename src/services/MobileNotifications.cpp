@@ -55,7 +55,7 @@ std::optional<std::string> MobileNotifications::ScheduleNotification(const Notif
     const AndroidNotification notification{
         .title = config.title,
         .text = config.body,
-        .fireTime = Host().clock.Now() + config.delay,
+        .fireTime = LocalClock() + config.delay,
         .repeatInterval = config.repeating ? std::optional(config.delay) : std::nullopt,
         .smallIcon = config.android.smallIcon,
         .largeIcon = config.android.largeIcon,

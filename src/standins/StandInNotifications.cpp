@@ -14,7 +14,7 @@ std::filesystem::path ScheduleFile()
 
 std::int64_t NowInMilliseconds()
 {
-    return Host().clock.Now().time_since_epoch().count();
+    return LocalClock().time_since_epoch().count();
 }
 
 } // namespace

@@ -104,7 +104,7 @@ Task StandInStore::Refuse(std::string productId, PurchaseFailure reason)
 // The sale is in the books before the game hears of it, so that quitting meanwhile loses nothing.
 Task StandInStore::Sell(std::string productId)
 {
-    const auto now = Host().clock.UtcNow().time_since_epoch().count();
+    const auto now = UtcClock().time_since_epoch().count();
     const Sale sale{productId, fmt::format("stand-in.{}.{}", now, ++books.salesMade)};
     books.sales.push_back(sale);
     WriteBooks();

@@ -14,7 +14,7 @@ std::string Uncached(std::string_view address)
 {
     using namespace std::chrono;
     using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    const Ticks ticks = Host().clock.Now() - local_days{year{1} / January / 1};
+    const Ticks ticks = LocalClock() - local_days{year{1} / January / 1};
     return fmt::format("{}?ticks={}", address, ticks.count());
 }
 

@@ -36,7 +36,7 @@ private:
     const TemporaryFolder dataFolder;
     ManualWindow window;
     NullGraphics graphics;
-    SilentAudio audio;
+    SilentAudio audio{window};
     FixedDevice device;
     MemoryPreferenceStorage storage;
     std::optional<Engine> engine;

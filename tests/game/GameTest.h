@@ -11,6 +11,9 @@
 
 namespace qorn {
 
+// The last picture drawn, as a number that any change in it changes.
+std::size_t PictureNow();
+
 class GameTest : public ::testing::Test {
 protected:
     ~GameTest() override;

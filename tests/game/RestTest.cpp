@@ -1,5 +1,6 @@
 // A game at rest, and a game in the background.
 #include "drive/Script.h"
+#include "drive/State.h"
 #include "engine/Engine.h"
 #include "game/BoardTest.h"
 #include "progress/Calendar.h"
@@ -10,43 +11,18 @@
 namespace qorn {
 namespace {
 
-constexpr double frameSeconds = 1.0 / Driver::framesPerSecond;
-
-std::size_t PictureNow()
-{
-    const DrawList& list = Engine::comp().compositor.List();
-    const auto bytes = [](const auto& items) {
-        return std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0]));
-    };
-    const std::hash<std::string_view> hash;
-    std::size_t calls = 0;
-    for (const DrawCall& call : list.calls)
-        calls = calls * 31 + call.firstVertex * 3 + call.vertexCount; // each game numbers its textures afresh
-    return hash(bytes(list.vertices)) ^ (calls << 1);
-}
-
 // The picture at each sixtieth of a second.
 using Film = std::vector<std::size_t>;
 
-// Plays on as the desktop does: where the game says that nothing is due for a while, the frames in between are not
-// run, and the next frame is the first that falls at or after the moment due.
-Film Rest(Driver& driver, double seconds, bool resting)
+// Plays on as the driver paces it: a resting one runs only the frames that a resting window would.
+Film Rest(Driver& driver, double seconds)
 {
+    driver.window.WakeFromAnyThread(); // what the test set between two frames is news to the game
     Film film;
-    std::size_t shown = PictureNow();
     const auto ticks = static_cast<std::size_t>(std::lround(seconds * Driver::framesPerSecond));
     while (film.size() < ticks) {
-        const std::optional<double> until = driver.window.restingUntil;
-        const double now = driver.clock.RealTime();
-        std::size_t frames = 1;
-        // What the test set between two frames was no frame's to know of.
-        if (resting && !film.empty() && until && *until > now + frameSeconds)
-            frames = static_cast<std::size_t>(std::ceil((*until - now) / frameSeconds - 1e-9));
-        frames = std::min(frames, ticks - film.size());
-        film.insert(film.end(), frames - 1, shown);
-        driver.clock.Advance(static_cast<double>(frames - 1) * frameSeconds);
         driver.Step();
-        film.push_back(shown = PictureNow());
+        film.push_back(PictureNow());
     }
     return film;
 }
@@ -150,19 +126,27 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              RunScript(player, "press pauseButton\nwait 2\nexpect popup \"MAIN_GAME_PAUSE\"");
          },
          20, 0.25},
+        {"midnight, and the new day's reward",
+         [](Driver& player) {
+             OnTheBoard(player);
+             player.clock.SetNow(
+                 DateTime{.year = 2027, .month = 1, .day = 4, .hour = 23, .minute = 59, .second = 54}.ToLocalTime());
+         },
+         8, 0.5},
     };
     for (const auto& [what, prepare, seconds, mostRun] : cases) {
         SCOPED_TRACE(what);
         std::ostringstream steadyOutput;
         Driver steady({}, steadyOutput);
         prepare(steady);
-        const Film expected = Rest(steady, seconds, false);
+        const Film expected = Rest(steady, seconds);
         steady.Stop();
 
         Driver resting({}, steadyOutput);
-        prepare(resting);
+        prepare(resting); // stepped, so that both films start from the same frame
+        resting.rests = true;
         const int framesBefore = Engine::comp().time.frameCount;
-        const Film film = Rest(resting, seconds, true);
+        const Film film = Rest(resting, seconds);
         const auto framesRun = static_cast<std::size_t>(Engine::comp().time.frameCount - framesBefore);
         resting.Stop();
 
@@ -194,6 +178,31 @@ TEST_F(RestTest, AMinimisedGameRestsUntilTheNextMomentOfTheCalendar)
     EXPECT_LE(restsFor, 3 * Calendar::hour) << "midnight, at the latest";
     driver.window.next.focused = true;
     driver.window.next.paused = false;
+}
+
+// The mixer ends a piece on a thread of its own, and that wakes a resting game: the next piece begins in the next
+// frame, as in a stepped game, also under the pause menu, where nothing else is due for a while.
+TEST_F(RestTest, TheNextPieceOfMusicBeginsInTheFrameAfterTheLastEnds)
+{
+    for (const bool rests : {false, true}) {
+        SCOPED_TRACE(rests ? "resting" : "stepped");
+        std::ostringstream output;
+        Driver player({.rest = rests}, output);
+        OnTheBoard(player);
+        RunScript(player, "press pauseButton\nwait 2\nexpect popup \"MAIN_GAME_PAUSE\"");
+        const auto restsBeyondTheNextFrame = [&player] {
+            const std::optional<double> until = player.window.restingUntil;
+            return until && *until > player.clock.RealTime() + 2.0 / Driver::framesPerSecond;
+        };
+        ASSERT_TRUE(player.WaitUntil(restsBeyondTheNextFrame, 2));
+        ASSERT_TRUE(player.audio.IsMusicPlaying());
+
+        player.audio.EndMusic();
+        player.Step();
+        EXPECT_TRUE(player.audio.IsMusicPlaying());
+        player.Stop();
+        driver.errors.insert(driver.errors.end(), player.errors.begin(), player.errors.end());
+    }
 }
 
 // Minimised, the game is suspended as on a phone: play clocks, time trials and lessons stand still, and the wall

@@ -1,4 +1,5 @@
 // Runs every script in tests/scenarios/. The README there says how to write one.
+#include "drive/State.h"
 #include "game/GameTest.h"
 #include "harness/Folders.h"
 #include "platform/Files.h"
@@ -45,6 +46,79 @@ TEST_P(Scenario, Plays)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Scenario, ::testing::ValuesIn(ScenarioNames()), TestName);
+
+// Each script again, and a monkey, played stepped and then resting as a window would rest. Both must come to the same
+// state and the same last picture: a difference is a moment that fell due and was missed, or taken a frame early.
+struct Play {
+    std::string name;
+    std::string script;
+    std::optional<std::string> settings;
+    std::optional<std::string> save;
+    const char* knownPictureFault = nullptr; // to be struck out once it is mended
+};
+
+void PrintTo(const Play& play, std::ostream* stream)
+{
+    *stream << play.name;
+}
+
+std::vector<Play> Plays()
+{
+    const auto read = [](const std::string& name, const char* ending) {
+        return ReadFile(SourceFolder() / "tests/scenarios" / (name + ending));
+    };
+    std::vector<Play> plays;
+    for (const std::string& name : ScenarioNames())
+        plays.push_back({name, read(name, ".txt").value(), read(name, ".json"), read(name, ".save")});
+    // KNOWN FAULT, excluded until popup timers count on the engine's clock: a popup's timer is a sum of each frame's
+    // seconds in float, so a page's moment that falls on a frame's beat is passed in that frame or the next one by
+    // how the frames fell. Here a section's chest begins to shake a frame later resting, rattles once less, and the
+    // start menu's glint, which draws on the same random numbers, ends in another place.
+    plays.push_back({.name = "monkey",
+                     .script = "monkey 600 24\n",
+                     .knownPictureFault = "a popup's timer passes a moment on the beat by how the frames fell"});
+    return plays;
+}
+
+struct Ending {
+    StateValue state;
+    std::size_t picture = 0;
+};
+
+Ending PlayThrough(const Play& play, bool rests)
+{
+    std::ostringstream output;
+    Driver driver({.rest = rests}, output);
+    if (play.settings) {
+        WriteFile(driver.DataFolder() / "settings.json", *play.settings);
+        driver.settings = Settings::Load(driver.DataFolder() / "settings.json");
+    }
+    if (play.save)
+        driver.Preload(*play.save);
+    RunScript(driver, play.script);
+    Ending ending{ReadState(driver), PictureNow()};
+    driver.Stop();
+    return ending;
+}
+
+class Resting : public ::testing::TestWithParam<Play> {};
+
+TEST_P(Resting, EndsAsSteppedPlayDoes)
+{
+    const Ending stepped = PlayThrough(GetParam(), false);
+    const Ending resting = PlayThrough(GetParam(), true);
+    for (const auto& [key, value] : stepped.state.items())
+        EXPECT_EQ(resting.state[key], value) << key;
+    if (!GetParam().knownPictureFault) {
+        EXPECT_EQ(resting.picture, stepped.picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Resting, ::testing::ValuesIn(Plays()), [](const ::testing::TestParamInfo<Play>& play) {
+    std::string name = play.param.name;
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
 
 } // namespace
 } // namespace qorn

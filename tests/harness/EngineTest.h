@@ -38,7 +38,7 @@ protected:
     ManualClock clock;
     ManualWindow window;
     NullGraphics graphics;
-    SilentAudio audio;
+    SilentAudio audio{window};
     ManualHttp http;
     FixedDevice device;
     MemoryPreferenceStorage storage;

@@ -2,6 +2,7 @@
 
 #include "drive/Arguments.h"
 #include "platform/Files.h"
+#include "platform/Pacing.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/Locations.h"
 #include "platform/desktop/SqliteStorage.h"
@@ -49,7 +50,8 @@ struct Driver::Session {
 
 Driver::Driver(const Options& options, std::ostream& output)
     : settings(options.settingsFile ? Settings::Load(*options.settingsFile) : Settings()), developer(options.developer),
-      output(output), temporaryFolder(options.dataFolder ? std::nullopt : std::make_optional<TemporaryFolder>()),
+      rests(options.rest), output(output),
+      temporaryFolder(options.dataFolder ? std::nullopt : std::make_optional<TemporaryFolder>()),
       dataFolder(options.dataFolder ? *options.dataFolder : temporaryFolder->path),
       listener([this](LogLevel level, std::string_view message) {
           if (level == LogLevel::Error)
@@ -87,6 +89,7 @@ void Driver::Start()
     if (session)
         return;
     session = std::make_unique<Session>(*this);
+    nextFrameDue = 0;
     StepOnce();
 }
 
@@ -209,10 +212,36 @@ void Driver::PutFingerDown(Vec2 position)
 // could answer.
 void Driver::StepOnce()
 {
+    if (rests && LetsBeatPass()) {
+        clock.Advance(frameSeconds);
+        return;
+    }
     session->http.WaitForNetwork(frameSeconds);
     clock.Advance(frameSeconds);
     fingers.NextFrame(clock.RealTime(), window.next.touches);
+    window.woken = false; // what woke the game before this frame has been seen by it
     session->app.Step();
+    seen = SeeDevice();
+    const double next = clock.RealTime() + frameSeconds;
+    nextFrameDue = next + BeatsToRest(next, window.restingUntil, frameSeconds) * frameSeconds;
+}
+
+// The beats of a resting driver and of a stepping one fall together, so half a beat is room enough for the sums.
+bool Driver::LetsBeatPass() const
+{
+    const double beat = clock.RealTime() + frameSeconds;
+    const InputFrame& next = window.next;
+    const bool touched = !fingers.IsIdle() || next.backPressed || next.wheel || !next.keystrokes.empty();
+    const Seen now = SeeDevice();
+    const bool deviceChanged = now.focused != seen.focused || now.paused != seen.paused || now.size != seen.size ||
+                               now.calendar != seen.calendar || next.quitRequested;
+    return beat < nextFrameDue - frameSeconds / 2 && !window.woken && !touched && !deviceChanged;
+}
+
+Driver::Seen Driver::SeeDevice() const
+{
+    const auto elapsed = std::chrono::milliseconds{std::llround(clock.RealTime() * 1000)};
+    return {window.next.focused, window.next.paused, window.size, clock.Now() - elapsed};
 }
 
 void Driver::StepUntilFingersAreUp()

@@ -1,6 +1,10 @@
 // Plays the real App with no window, at sixty steps a second of a clock of its own, as fast as it can. It acts
 // through touches alone. The save and the network are real; the rest of the device is made of memory.
 //
+// Resting, it paces the frames as a window does: where the game says that nothing is due for a while, the clock goes
+// on at the same beat but the frames in between are not run, until the frame due, a wake, or anything that the player
+// or the device does.
+//
 // The game starts when it is first needed, so the date, the screen's size and the save can be set before that.
 #pragma once
 
@@ -71,10 +75,11 @@ public:
     ManualClock clock;
     ManualWindow window;
     TouchTracker fingers;
-    SilentAudio audio;
+    SilentAudio audio{window};
     FixedDevice device;
     Settings settings; // read at each start
     bool developer;    // likewise
+    bool rests;
     std::vector<std::string> errors;
     std::ostream& output;
     std::function<void()> beforeTouch; // called as a tap, hold or drag begins
@@ -82,15 +87,27 @@ public:
 private:
     struct Session;
 
+    // What the game was last shown of the device, for a resting driver to see whether anything has changed.
+    struct Seen {
+        bool focused = true;
+        bool paused = false;
+        PixelSize size;
+        LocalTime calendar; // as of the real time 0, so that a clock set anew shows
+    };
+
     void PutFingerDown(Vec2 position);
     void StepOnce();
     void StepUntilFingersAreUp();
+    bool LetsBeatPass() const;
+    Seen SeeDevice() const;
 
     const std::optional<TemporaryFolder> temporaryFolder;
     const std::filesystem::path dataFolder;
     const LogListener listener;
     OffscreenGraphics graphics{window};
     std::unique_ptr<Session> session;
+    double nextFrameDue = 0; // of the real time, for a resting driver
+    Seen seen;
 };
 
 } // namespace qorn

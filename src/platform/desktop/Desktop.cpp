@@ -24,16 +24,17 @@ Desktop::HugePageHeap::HugePageHeap()
 }
 
 Desktop::Desktop(const std::filesystem::path& dataFolder, std::optional<PixelSize> size, bool developer)
-    : window(clock, size, developer), storage(dataFolder, window), graphics(window), platform{clock,
-                                                                                              window,
-                                                                                              graphics,
-                                                                                              audio,
-                                                                                              http,
-                                                                                              device,
-                                                                                              storage,
-                                                                                              dataFolder,
-                                                                                              FindResourceFolder(),
-                                                                                              std::random_device()()}
+    : window(clock, size, developer), storage(dataFolder, window), graphics(window),
+      audio(window), platform{clock,
+                              window,
+                              graphics,
+                              audio,
+                              http,
+                              device,
+                              storage,
+                              dataFolder,
+                              FindResourceFolder(),
+                              std::random_device()()}
 {
     // The game can do without its icon.
     const std::filesystem::path iconFile = platform.resourceFolder / "AppIcon.png";

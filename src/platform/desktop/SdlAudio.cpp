@@ -2,12 +2,14 @@
 
 #include "platform/Concurrent.h"
 #include "platform/Log.h"
+#include "platform/Window.h"
 #include "platform/desktop/SharedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -38,12 +40,22 @@ struct MixerLibrary {
     QORN_FIND(library, Mix_ResumeMusic);
     QORN_FIND(library, Mix_VolumeMusic);
     QORN_FIND(library, Mix_PlayingMusic);
+    QORN_FIND(library, Mix_HookMusicFinished);
 };
 
 const MixerLibrary& Mixer()
 {
     static const MixerLibrary mixer;
     return mixer;
+}
+
+// The mixer tells of the end of a piece with no word of whose it was, and there is one mixer to a process.
+std::atomic<Window*> toldOfMusicEnd = nullptr;
+
+void WakeAtMusicEnd()
+{
+    if (Window* window = toldOfMusicEnd.load())
+        window->WakeFromAnyThread();
 }
 
 // Why the game must be silent, or nothing once the device is open.
@@ -75,7 +87,7 @@ struct SdlAudio::Stream {
     Mix_Music* source = nullptr;
 };
 
-SdlAudio::SdlAudio() = default;
+SdlAudio::SdlAudio(Window& window) : window(window) {}
 
 SdlAudio::~SdlAudio()
 {
@@ -84,6 +96,8 @@ SdlAudio::~SdlAudio()
         open = !opening.get();
     if (!open)
         return;
+    Mixer().Mix_HookMusicFinished(nullptr);
+    toldOfMusicEnd = nullptr;
     stream.reset();
     for (const auto& [name, chunk] : effects)
         Mixer().Mix_FreeChunk(chunk);
@@ -94,7 +108,11 @@ SdlAudio::~SdlAudio()
 void SdlAudio::Update()
 {
     if (openWanted && !std::exchange(openingStarted, true)) {
-        opening = StartConcurrently(OpenDevice);
+        opening = StartConcurrently([this] {
+            std::optional<std::string> silence = OpenDevice();
+            window.WakeFromAnyThread();
+            return silence;
+        });
         return;
     }
     // Where no thread could be had, the device is opened here.
@@ -102,9 +120,13 @@ void SdlAudio::Update()
         return;
     const std::optional<std::string> silence = opening.get();
     open = !silence;
-    if (silence)
+    if (silence) {
         LogInfo("The game will be silent: {}", *silence);
-    else if (music)
+        return;
+    }
+    toldOfMusicEnd = &window;
+    Mixer().Mix_HookMusicFinished(WakeAtMusicEnd);
+    if (music)
         StartStream();
 }
 

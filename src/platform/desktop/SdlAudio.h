@@ -1,6 +1,7 @@
 // Sound through SDL2_mixer. The device can take a while to open, so that is done on another thread where there is
 // one to be had. Until then, and for good where there is no device or no mixer, effects are dropped and music plays
-// in name only.
+// in name only. The opening and the end of a piece of music both happen on other threads, and each wakes the window,
+// so that a resting game starts the music at once.
 #pragma once
 
 #include "platform/Audio.h"
@@ -15,9 +16,11 @@ struct Mix_Chunk;
 
 namespace qorn {
 
+class Window;
+
 class SdlAudio : public Audio {
 public:
-    SdlAudio();
+    explicit SdlAudio(Window& window);
     ~SdlAudio() override;
 
     // Once a frame, after the window has opened: SDL's subsystems must not be started from two threads at once.
@@ -40,6 +43,7 @@ private:
     Mix_Chunk* Effect(const AudioClip& clip);
     void StartStream();
 
+    Window& window;
     bool openWanted = false;
     bool openingStarted = false;
     std::future<std::optional<std::string>> opening; // why there is no sound, if there is none

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlWindow.h"
 
 #include "platform/Log.h"
+#include "platform/Pacing.h"
 
 #include <SDL.h>
 
@@ -39,7 +40,7 @@ std::optional<Keystroke> ToKeystroke(const SDL_Keysym& key)
 
 SdlWindow::SdlWindow(const Clock& clock, std::optional<PixelSize> size, bool developer)
     : surface(GlWindow::Kind::OnScreen, size), clock(clock), screenSize(size.value_or(surface.Size())),
-      developer(developer)
+      developer(developer), wakeEvent(SDL_RegisterEvents(1))
 {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -69,6 +70,15 @@ SdlWindow::~SdlWindow()
 {
     if (pushes)
         SDL_DelEventWatch(HearPush, pushes.get());
+}
+
+// SDL queues events from any thread, and a window that waits for events wakes at one. A queue too full to take it has
+// events enough to wake the window already.
+void SdlWindow::WakeFromAnyThread()
+{
+    SDL_Event wake{};
+    wake.type = wakeEvent;
+    SDL_PushEvent(&wake);
 }
 
 void SdlWindow::Poll(InputFrame& input)
@@ -107,10 +117,9 @@ void SdlWindow::WaitForNextFrame()
     std::optional<double> until = restingUntil;
     if (until && resizedAt) // a size that settles while the game rests is taken on time
         until = std::min(*until, *resizedAt + resizeSettleSeconds);
-    if (until && *until > nextFrameTime) {
-        // The first frame at or after the moment due, unless the player comes first; never sooner than a frame.
-        const double framesAway = std::ceil((*until - nextFrameTime) / frameSeconds);
-        const double due = nextFrameTime + framesAway * frameSeconds;
+    if (const double beats = BeatsToRest(nextFrameTime, until, frameSeconds); beats > 0) {
+        // Unless the player or a wake comes first; never sooner than a frame.
+        const double due = nextFrameTime + beats * frameSeconds;
         std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - now));
         WaitForEventUntil(due);
         nextFrameTime = std::min(clock.RealTime(), due);

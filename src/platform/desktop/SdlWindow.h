@@ -9,6 +9,7 @@
 #include "platform/desktop/GlWindow.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -32,6 +33,7 @@ public:
     void SetFullScreenResolution(PixelSize resolution) override;
     void Describe(DeviceFacts& facts) const override;
     void RestUntil(std::optional<double> realTime) override { restingUntil = realTime; }
+    void WakeFromAnyThread() override;
 
     // Keeps the game to its target frame rate, with or without vsync, and to a few frames while it is minimised.
     // A game at rest waits for the player, or for the frame in which something comes due.
@@ -65,6 +67,7 @@ private:
     const Clock& clock;
     PixelSize screenSize;
     const bool developer;
+    const std::uint32_t wakeEvent;
     TouchTracker tracker;
     std::optional<double> resizedAt; // the real time of the latest resize that the game has not taken yet
     std::unique_ptr<Pushes> pushes;

@@ -37,6 +37,12 @@ void SilentAudio::PlayMusic(const AudioClip& clip)
     musicPaused = false;
 }
 
+void SilentAudio::EndMusic()
+{
+    music.clear();
+    window.WakeFromAnyThread();
+}
+
 std::shared_ptr<HttpRequest> ManualHttp::Get(std::string url)
 {
     requestedUrls.push_back(url);

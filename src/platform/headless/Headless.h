@@ -10,6 +10,7 @@
 #include "platform/Preferences.h"
 #include "platform/Window.h"
 
+#include <atomic>
 #include <functional>
 
 namespace qorn {
@@ -39,12 +40,14 @@ public:
     void SetFullScreenResolution(PixelSize wanted) override { resolution = wanted; }
     void ShowMessage(std::string_view message) override { messages.emplace_back(message); }
     void RestUntil(std::optional<double> realTime) override { restingUntil = realTime; }
+    void WakeFromAnyThread() override { woken = true; }
 
     PixelSize size{683, 1024};
     std::optional<PixelSize> resolution;
     InputFrame next;
     std::vector<std::string> messages;
     std::optional<double> restingUntil; // what the last frame said; frames go on at the clock's pace regardless
+    std::atomic<bool> woken = false;    // set by a wake, for whoever paces the frames to take
 };
 
 // Draws nothing. Of a PNG it reads the size only.
@@ -62,9 +65,11 @@ public:
     int framesDrawn = 0;
 };
 
-// Music, once started, plays until it is stopped.
+// Music, once started, plays until it is stopped or brought to its end.
 class SilentAudio : public Audio {
 public:
+    explicit SilentAudio(Window& window) : window(window) {}
+
     void Open() override { ++opens; }
     void PlayEffect(const AudioClip& clip, float volume) override;
     void PlayMusic(const AudioClip& clip) override;
@@ -74,11 +79,17 @@ public:
     void SetMusicVolume(float volume) override { musicVolume = volume; }
     bool IsMusicPlaying() const override { return !music.empty() && !musicPaused; }
 
+    // The piece that is playing comes to its end, and the window is woken, as a mixer's own thread would.
+    void EndMusic();
+
     std::function<void(const AudioClip&, float volume)> onEffect;
     int opens = 0;
     std::string music;
     float musicVolume = 1;
     bool musicPaused = false;
+
+private:
+    Window& window;
 };
 
 // At each poll, lets `server` answer the open requests; one that it leaves in progress stays open.

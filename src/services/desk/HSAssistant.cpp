@@ -33,7 +33,7 @@ void Overwrite(SupportDeskSdk::MetaData& meta, std::string key, SupportDeskSdk::
 
 void HSAssistant::Awake()
 {
-    launched = Host().clock.Now();
+    launched = LocalClock();
     if (Prefs().HasKey(PrefsKey))
         saveData = DeserializeJson<SaveData>(Prefs().GetString(PrefsKey)).value_or(SaveData{});
     const std::size_t stored = saveData.inAppPurchaseEvents.size();

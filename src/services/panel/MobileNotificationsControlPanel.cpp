@@ -87,7 +87,7 @@ void MobileNotificationsControlPanel::DrawTriggers(Vec2 size, bool enabled)
 
 void MobileNotificationsControlPanel::Trigger(std::chrono::seconds delay, std::optional<int> badge)
 {
-    const LocalTime now = Host().clock.Now();
+    const LocalTime now = LocalClock();
     const MobileNotifications::NotificationConfig config{.title = "Scheduled for " + TimeOfDay(now + delay),
                                                          .body = "Scheduled at: " + TimeOfDay(now),
                                                          .delay = delay,

@@ -52,7 +52,7 @@ void VelmoraIAP::NoteSubscription(const Purchasing::Product& product)
     const auto entry = subscriptionDic.find(product.definition.id);
     if (entry == subscriptionDic.end() || product.receipt.empty())
         return;
-    entry->second.subscriptionExpirationDate = AYearAfter(Host().clock.UtcNow());
+    entry->second.subscriptionExpirationDate = AYearAfter(UtcClock());
     entry->second.transactionID = product.transactionId;
 }
 
@@ -79,7 +79,7 @@ VelmoraIAP::SubscriptionStatus VelmoraIAP::GetSubscriptionState(const std::strin
     if (info.cancelled) {
         status.state = SubscriptionState::Cancelled;
     } else if (expiry) {
-        const double daysOver = duration<double, days::period>(Host().clock.UtcNow() - *expiry).count();
+        const double daysOver = duration<double, days::period>(UtcClock() - *expiry).count();
         status.isFreeTrial = info.isFreeTrialActive;
         status.daysSinceExpiry = std::max(daysOver, 0.0);
         status.state = daysOver < 0 ? SubscriptionState::Active : SubscriptionState::Expired;

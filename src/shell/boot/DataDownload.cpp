@@ -38,7 +38,7 @@ std::int64_t LocalTicks()
 {
     using namespace std::chrono;
     using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    return Ticks(Host().clock.Now() - local_days(year(1) / January / 1)).count();
+    return Ticks(LocalClock() - local_days(year(1) / January / 1)).count();
 }
 
 // Leaves `body` empty on a failure or a time-out.

@@ -162,11 +162,11 @@ void FrontEnd::Update()
     Grid::comp().background->SetColour({backcolour, backcolour, backcolour});
 }
 
-// Each swells and shrinks, and moves on while it cannot be seen.
+// Each swells and shrinks, and moves on as it goes out of sight: once, however many frames it is out of sight for.
 void FrontEnd::AnimateGlints()
 {
     const auto twinkle = [](NuiPicture& glint, int& place, float size) {
-        if (size < 0)
+        if (size < 0 && glint.scale().x > 0)
             place = TextDataCreator::comp().random.GetIntRandomRange(0, glintSpots.size());
         glint.SetScale(std::max(size, 0.0f));
         glint.SetLocalPosition(glintSpots[place]);

@@ -17,7 +17,7 @@ std::string LastWrite(const fs::directory_entry& entry)
     using namespace std::chrono;
     std::error_code error;
     const auto written = floor<milliseconds>(file_clock::to_sys(entry.last_write_time(error)));
-    const auto zone = round<minutes>(Host().clock.Now().time_since_epoch() - Host().clock.UtcNow().time_since_epoch());
+    const auto zone = round<minutes>(LocalClock().time_since_epoch() - UtcClock().time_since_epoch());
     return error ? ""
                  : DateTimeExtensions::ToStringEnglishGB(DateTime::From(LocalTime(written.time_since_epoch() + zone)));
 }
