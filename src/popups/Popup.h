@@ -174,7 +174,7 @@ private:
     BoundedList<popupid, 20> pageStack;
     Countdown popupDelayTimer;
     Tick helpPoll{Timeline::Game, 1}; // the support desk's unread messages are looked at once a second
-    float wheelTurned = 0; // notches towards the next page turn, for a wheel that turns by fractions
+    float wheelTurned = 0;            // notches towards the next page turn, for a wheel that turns by fractions
     bool offersHelp = false;
 
     std::unique_ptr<PopupControls> controls;
