@@ -72,9 +72,13 @@ bool StandInSupportDesk::IsForThisEdition(std::string_view& id)
 
 void StandInSupportDesk::ReadEntries()
 {
-    const std::string table(Data::GetBuiltInText("QORN_FAQ").value_or(""));
+    const std::optional<std::string> table = Data::GetBuiltInText("QORN_FAQ");
+    if (!table) {
+        LogError("The table \"QORN_FAQ\" is missing: the help pages have no answers");
+        return;
+    }
     std::string section;
-    for (const std::string_view line : Kestrune::TextUtils::Lines(table, {.ignore = {"//"}})) {
+    for (const std::string_view line : Kestrune::TextUtils::Lines(*table, {.ignore = {"//"}})) {
         std::vector<std::string_view> cells = Cells(line);
         if (cells.size() < 2 || !IsForThisEdition(cells[0]))
             continue;

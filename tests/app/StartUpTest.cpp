@@ -168,14 +168,9 @@ std::string RandomBytes(const std::string&)
     return bytes;
 }
 
-// The save must survive for a mended installation.
-TEST_F(StartUp, ADamagedBuiltInFileStopsTheGameWithItsNameAndLeavesTheSave)
+// Both programs, beside resources of their own that are links to the built ones, for a test to replace.
+fs::path Install(const fs::path& installed)
 {
-    ASSERT_EQ(Run(QORN_DRIVER, {script.string()}).status, 0);
-    const auto saved = Save();
-
-    // Both programs, beside resources of their own.
-    const fs::path installed = folder.path / "installed";
     fs::create_directories(installed / "resources");
     for (const fs::path program : {QORN_PROGRAM, QORN_DRIVER}) {
         std::error_code crossesDevices;
@@ -185,6 +180,16 @@ TEST_F(StartUp, ADamagedBuiltInFileStopsTheGameWithItsNameAndLeavesTheSave)
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(BuiltResourceFolder()))
         fs::create_symlink(entry.path(), installed / "resources" / entry.path().filename());
+    return installed;
+}
+
+// The save must survive for a mended installation.
+TEST_F(StartUp, ADamagedBuiltInFileStopsTheGameWithItsNameAndLeavesTheSave)
+{
+    ASSERT_EQ(Run(QORN_DRIVER, {script.string()}).status, 0);
+    const auto saved = Save();
+
+    const fs::path installed = Install(folder.path / "installed");
 
     const auto emptied = [](const std::string&) { return std::string(); };
     const auto removed = [](const std::string&) { return std::nullopt; };
@@ -225,6 +230,29 @@ TEST_F(StartUp, ADamagedBuiltInFileStopsTheGameWithItsNameAndLeavesTheSave)
         }
         fs::remove(file);
         fs::create_symlink(BuiltResourceFolder() / name, file);
+    }
+}
+
+// What the game can play without is told of once, by its name, and the game plays on.
+TEST_F(StartUp, AMissingOrDamagedFileThatTheGameCanDoWithoutIsLoggedOnceByName)
+{
+    const fs::path installed = Install(folder.path / "installed");
+    const fs::path privacy = installed / "resources" / "PrivacyFlow";
+    fs::remove(privacy);
+    fs::create_directory(privacy);
+    WriteFile(privacy / "PrivacyFlow.json", "{\"version\": ");
+    fs::remove(installed / "resources" / "QORN_FAQ.txt");
+    fs::remove(installed / "resources" / "QORN_Quests.txt");
+
+    const fs::path askingForHelp = folder.path / "help.txt";
+    WriteFile(askingForHelp, std::string(play) + "dismiss\npress pauseButton\nwait 1\npress popuphelpbutton\nwait 2\n");
+    const Ending ending = Run(installed / "qorn-drive", {askingForHelp.string()});
+    EXPECT_EQ(ending.status, 0) << ending.errors;
+    for (const char* name : {"PrivacyFlow/PrivacyFlow.json", "QORN_FAQ", "QORN_Quests"}) {
+        std::size_t lines = 0;
+        for (std::size_t at = ending.errors.find(name); at != std::string::npos; at = ending.errors.find(name, at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1) << name << " in:\n" << ending.errors;
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 using Toolbox::JsonHelper::DeserializeJson;
 
 constexpr std::string_view documentName = "PrivacyFlow.json";
+constexpr std::string_view builtInDocument = "PrivacyFlow/PrivacyFlow";
 
 // Two to four numbers between dots, or else empty. As lists compare, "1.2.0" comes after "1.2".
 std::vector<unsigned> ParseVersion(std::string_view text)
@@ -78,8 +79,13 @@ bool ConfigObject::Supersedes(const ConfigObject& other) const
 
 void PrivacyConfig::Awake()
 {
-    const std::optional<std::string> text = Engine::comp().resources.LoadText("PrivacyFlow/PrivacyFlow");
-    configObject = builtIn = DeserializeJson<ConfigObject>(text.value_or("")).value_or(ConfigObject{});
+    // The game can ask its questions without the built-in document, from what the code holds, so a missing or
+    // damaged one is only told of.
+    const std::optional<std::string> text = Engine::comp().resources.LoadText(builtInDocument);
+    const std::optional<ConfigObject> read = text ? DeserializeJson<ConfigObject>(*text) : std::nullopt;
+    if (!read)
+        LogError("The built-in privacy document {}.json is {}", builtInDocument, text ? "damaged" : "missing");
+    configObject = builtIn = read.value_or(ConfigObject{});
     if (const auto cached = Toolbox::FileHelper::LoadText(Host().dataFolder / documentName))
         Adopt(*cached);
 
