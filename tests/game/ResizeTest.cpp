@@ -150,6 +150,7 @@ std::vector<std::pair<std::string_view, Look>> VisitEveryPopup(PixelSize start, 
     Driver driver({.size = start}, output);
     driver.Preload(seasonedPlayer);
     RunScript(driver, "wait 1\npress mainmenubutton\nwait 3\ndismiss\nexpect status \"PLAYING_GAME\"");
+    Player().LastTrophyFound = 0; // the page of a trophy found shows the last one
     Popup& popup = Popup::comp();
     std::vector<std::pair<std::string_view, Look>> looks;
     for (const PopupKind& kind : PopupKind::All()) {
