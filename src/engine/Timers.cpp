@@ -6,6 +6,25 @@
 #include <cmath>
 
 namespace qorn {
+namespace {
+
+double Reading(Timeline timeline)
+{
+    switch (timeline) {
+    case Timeline::Game: return Time().time;
+    case Timeline::Real: return Time().realTime;
+    case Timeline::Wall: return WallSeconds(LocalClock());
+    }
+    return 0;
+}
+
+} // namespace
+
+double ToTheMicrosecond(double seconds)
+{
+    constexpr double perSecond = 1e6;
+    return std::round(seconds * perSecond) / perSecond;
+}
 
 Timer::Timer(Timeline timeline) : timeline(timeline), wakes(&Engine::comp().wakes)
 {
@@ -20,12 +39,7 @@ Timer::~Timer()
 
 double Timer::Now() const
 {
-    switch (timeline) {
-    case Timeline::Game: return Time().time;
-    case Timeline::Real: return Time().realTime;
-    case Timeline::Wall: return WallSeconds(LocalClock());
-    }
-    return 0;
+    return Reading(timeline);
 }
 
 double Timer::SecondsLeft() const
@@ -69,6 +83,26 @@ void Tick::FallsDueAtEndOfPeriod()
 {
     fedInFrame = Time().frameCount;
     FallsDueAt(Now() + (period - gathered));
+}
+
+void Stopwatch::Start()
+{
+    startedAt = Reading(timeline);
+    measuredBefore = 0;
+}
+
+void Stopwatch::SetPace(double timesAsFast)
+{
+    if (timesAsFast == pace)
+        return;
+    measuredBefore += pace * (Reading(timeline) - startedAt);
+    startedAt = Reading(timeline);
+    pace = timesAsFast;
+}
+
+double Stopwatch::Seconds() const
+{
+    return ToTheMicrosecond(measuredBefore + pace * (Reading(timeline) - startedAt));
 }
 
 } // namespace qorn

@@ -22,6 +22,10 @@ class Wakes;
 // calendar's, which the player may set: a moment on it keeps its place on the calendar however the clock is moved.
 enum class Timeline { Game, Real, Wall };
 
+// Seconds of a clock read to the microsecond. Two sums of the same span, one over many frames and one over few, differ
+// by far less than that, so a moment that falls on a frame's beat reads alike however the frames fell.
+double ToTheMicrosecond(double seconds);
+
 class Timer {
 public:
     Timer(const Timer&) = delete;
@@ -42,7 +46,7 @@ protected:
     // Seconds of its clock, as of this frame.
     double Now() const;
     void FallsDueAt(double moment) { due = moment; }
-    bool HasCome() const { return due && Now() >= *due; }
+    bool HasCome() const { return due && ToTheMicrosecond(Now()) >= ToTheMicrosecond(*due); }
 
     // A timer that is fed in each frame is waited for only after a frame that fed it.
     int fedInFrame = -1;
@@ -91,6 +95,28 @@ private:
 
     const float period;
     float gathered = 0;
+};
+
+// Measures the time since it was started, at a pace of its own, read to the microsecond. It never falls due: what
+// waits for a moment on it tells the engine of that moment with a Countdown.
+class Stopwatch {
+public:
+    explicit Stopwatch(Timeline timeline = Timeline::Game) : timeline(timeline) {}
+
+    // From nought, as of this frame.
+    void Start();
+
+    // Runs that many times as fast from this frame on, keeping what it has measured so far.
+    void SetPace(double timesAsFast);
+
+    double Seconds() const;
+    double Pace() const { return pace; }
+
+private:
+    const Timeline timeline;
+    double startedAt = 0;
+    double measuredBefore = 0;
+    double pace = 1;
 };
 
 } // namespace qorn

@@ -56,7 +56,7 @@ Wakes::Due Wakes::FirstTimerDue(double wallNow) const
     Due first;
     // A moment that has passed was an earlier frame's to see: waking for it again would keep the game from resting.
     const auto comesAfter = [](double& first, double moment, double now) {
-        if (moment >= now)
+        if (ToTheMicrosecond(moment) >= ToTheMicrosecond(now))
             first = std::min(first, moment);
     };
     for (const Timer* timer : timers) {

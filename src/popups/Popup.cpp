@@ -195,7 +195,7 @@ void Popup::WaitOutDelay()
 void Popup::StartPopup()
 {
     LeavePage();
-    popupTimer = 0;
+    popupTimer.Start();
     tryProductsAgain = false;
     offersHelp = includehelpbutton;
     pageStack.Clear();
@@ -265,7 +265,6 @@ void Popup::WaitForInput()
     constexpr float raysDegreesPerSecond = 5;
 
     const float dt = Time().deltaTime;
-    popupTimer += dt;
 
     if (NuiPicture* rays = controls->specialbackground; !rays->hidden())
         rays->SetLocalRotation(rays->localRotation() + raysDegreesPerSecond * dt);
@@ -291,6 +290,7 @@ void Popup::LeavePage()
 {
     if (PopupPage* page = std::exchange(drawnPage, nullptr))
         page->Leave();
+    popupTimer.SetPace(1);
 }
 
 void Popup::FinishDismissal()

@@ -121,7 +121,7 @@ public:
     bool doingPopup = false;
     popupstatus popupStatus = popupstatus::START;
     popupid popupID = popupid::NONE; // now showing, or last shown
-    float popupTimer = 0;            // seconds since the popup started; a page may restart it
+    Stopwatch popupTimer;            // game time since the popup started; a page may restart it or make it run faster
     Countdown pageMoment;            // the next moment of popupTimer at which the page changes by itself
     bool includehelpbutton = false;
     bool restartTimerFlag = false;  // the puzzle clock runs after the dismissal

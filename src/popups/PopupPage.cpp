@@ -135,19 +135,19 @@ void PopupPage::HideQuestion()
 float PopupPage::FadeIn(float from) const
 {
     ComesAt(from);
-    return std::clamp(2 * (popup.popupTimer - from), 0.f, 1.f);
+    return std::clamp(2 * (PageSeconds() - from), 0.f, 1.f);
 }
 
 // Pages act once the timer has passed the moment, so a timer that stands on it has one more frame to wait for.
 void PopupPage::ComesAt(float moment) const
 {
-    if (popup.popupTimer <= moment)
-        popup.pageMoment.Sooner(moment - popup.popupTimer);
+    if (PageSeconds() <= moment)
+        popup.pageMoment.Sooner((moment - PageSeconds()) / popup.popupTimer.Pace());
 }
 
 float PopupPage::Flash() const
 {
-    const int step = static_cast<int>(40 * popup.popupTimer) % 32;
+    const int step = static_cast<int>(40 * PageSeconds()) % 32;
     return static_cast<float>(std::min(step, 31 - step)) / 24 + 0.3f;
 }
 
@@ -159,7 +159,7 @@ float PopupPage::Wave(double rate)
 void PopupPage::FadeInContinue(float from, float y)
 {
     ComesAt(from);
-    if (popup.popupTimer <= from)
+    if (PageSeconds() <= from)
         return;
     if (Button(0)->hidden())
         Continue(y);

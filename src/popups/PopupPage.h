@@ -89,6 +89,9 @@ protected:
     NuiFlowingText* Text(int number) const { return ui.popuptext.at(number - 1); }
     NuiButton* Button(int number) const { return ui.popupButton.at(number).control; }
 
+    // The popup's timer, in seconds.
+    float PageSeconds() const { return static_cast<float>(popup.popupTimer.Seconds()); }
+
     // From 0 at that moment of the popup's timer to 1 half a second later.
     float FadeIn(float from) const;
 

@@ -11,7 +11,6 @@ namespace qorn {
 namespace {
 
 // In the banner's own time, which runs faster than the game's.
-constexpr float duration = 2.5f;
 constexpr float slideTime = 0.25f;
 constexpr float pace = 1.5f;
 
@@ -61,7 +60,8 @@ void QuestBanner::Step()
 
 void QuestBanner::ShowNext()
 {
-    timeLeft = duration;
+    clock.Start();
+    shown = 0;
     Show(container).Y(offScreenY + Renderers::comp().HUDBoxOffset);
     background->SetColour(CurrentPalette().questpopupcol);
     Edit(progress).Says(waiting.Take(0)).Scale(textScale).Fit(textWidth);
@@ -69,9 +69,10 @@ void QuestBanner::ShowNext()
 
 void QuestBanner::Slide()
 {
-    const float slid = std::min({duration - timeLeft, slideTime, timeLeft}) / slideTime;
+    // As it stood at the end of the frame before: it starts from off screen.
+    const float slid = std::min({shown, slideTime, duration - shown}) / slideTime;
     container->SetLocalPositionY(std::lerp(offScreenY, restingY, slid) + Renderers::comp().HUDBoxOffset);
-    timeLeft -= pace * Time().deltaTime;
+    shown = pace * static_cast<float>(clock.Seconds());
     if (!IsRunning())
         Hide(container);
 }

@@ -2,6 +2,7 @@
 // and runs whether or not a popup is up.
 #pragma once
 
+#include "engine/Timers.h"
 #include "popups/BoundedList.h"
 
 #include <string>
@@ -21,7 +22,7 @@ public:
     void Queue(std::string message);
     void Step();
 
-    bool IsRunning() const { return timeLeft > 0; }
+    bool IsRunning() const { return shown < duration; }
     bool IsIdle() const { return !IsRunning() && waiting.empty(); }
 
 private:
@@ -29,7 +30,11 @@ private:
     void Slide();
 
     BoundedList<std::string, 10> waiting;
-    float timeLeft = 0;
+    // In its own time, from the start of its slide in to the end of its slide out.
+    static constexpr float duration = 2.5f;
+
+    Stopwatch clock;
+    float shown = duration; // seconds of the banner's own time, which runs faster than the game's
     NuiContainer* container = nullptr;
     NuiPicture* background = nullptr;
     NuiFlowingText* progress = nullptr;

@@ -170,5 +170,29 @@ TEST_F(Rest, ATickWakesTheGameOnlyWhileItIsFed)
     EXPECT_EQ(RestsFor(), Wakes::never);
 }
 
+// A span that ends on a frame's beat is measured alike, and its moment comes in the same frame, whether the frames up
+// to it were many or few.
+TEST_F(Rest, AMomentOnTheBeatComesAlikeHoweverTheFramesFell)
+{
+    Timekeeper& keeper = Spawn<Timekeeper>("keeper");
+    Stopwatch watch;
+    Settle();
+    for (const int frames : {20, 30, 42, 153}) {
+        SCOPED_TRACE(frames);
+        const double span = frames * frameSeconds;
+        const auto measure = [&](int steps, double secondsEach) {
+            watch.Start();
+            keeper.game.Start(span);
+            Step(steps, secondsEach);
+            EXPECT_TRUE(keeper.game.IsDue());
+            return watch.Seconds();
+        };
+        const double stepped = measure(frames, frameSeconds);
+        EXPECT_EQ(measure(1, span), stepped) << "resting";
+        EXPECT_EQ(stepped, ToTheMicrosecond(span));
+        Settle();
+    }
+}
+
 } // namespace
 } // namespace qorn

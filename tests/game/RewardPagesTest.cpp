@@ -214,7 +214,8 @@ TEST_F(RewardPagesTest, AStandInsProgressDoesNotBeatTheQuestItStandsIn)
 TEST_F(RewardPagesTest, ASlowFrameDoesNotLoseTheQuestNewsItsContinueButton)
 {
     FinishFirstGroupWithOneWord();
-    Popup::comp().popupTimer = 60;
+    driver.clock.Advance(60);
+    driver.Step();
     PressContinue();
     Await(SHOW_QUEST_REWARD);
 }

@@ -54,7 +54,6 @@ struct Play {
     std::string script;
     std::optional<std::string> settings;
     std::optional<std::string> save;
-    const char* knownPictureFault = nullptr; // to be struck out once it is mended
 };
 
 void PrintTo(const Play& play, std::ostream* stream)
@@ -70,13 +69,8 @@ std::vector<Play> Plays()
     std::vector<Play> plays;
     for (const std::string& name : ScenarioNames())
         plays.push_back({name, read(name, ".txt").value(), read(name, ".json"), read(name, ".save")});
-    // KNOWN FAULT, excluded until popup timers count on the engine's clock: a popup's timer is a sum of each frame's
-    // seconds in float, so a page's moment that falls on a frame's beat is passed in that frame or the next one by
-    // how the frames fell. Here a section's chest begins to shake a frame later resting, rattles once less, and the
-    // start menu's glint, which draws on the same random numbers, ends in another place.
-    plays.push_back({.name = "monkey",
-                     .script = "monkey 600 24\n",
-                     .knownPictureFault = "a popup's timer passes a moment on the beat by how the frames fell"});
+    for (const char* monkey : {"600 24", "400 1"})
+        plays.push_back({.name = fmt::format("monkey {}", monkey), .script = fmt::format("monkey {}\n", monkey)});
     return plays;
 }
 
@@ -109,14 +103,13 @@ TEST_P(Resting, EndsAsSteppedPlayDoes)
     const Ending resting = PlayThrough(GetParam(), true);
     for (const auto& [key, value] : stepped.state.items())
         EXPECT_EQ(resting.state[key], value) << key;
-    if (!GetParam().knownPictureFault) {
-        EXPECT_EQ(resting.picture, stepped.picture);
-    }
+    EXPECT_EQ(resting.picture, stepped.picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Resting, ::testing::ValuesIn(Plays()), [](const ::testing::TestParamInfo<Play>& play) {
     std::string name = play.param.name;
     std::ranges::replace(name, '-', '_');
+    std::ranges::replace(name, ' ', '_');
     return name;
 });
 

@@ -44,7 +44,7 @@ protected:
         reward = Owed() ? *Owed() : Reward{};
         updatedRewards = donetokens = false;
         treasureSFXCount = 20;
-        popup.popupTimer = 0;
+        popup.popupTimer.Start();
 
         Hide(ui.xButton, ui.backButton);
         Title(Message(titleKey));
@@ -64,7 +64,7 @@ protected:
 
     void Wait() override
     {
-        const float t = popup.popupTimer;
+        const float t = PageSeconds();
         ComesAt(startsShaking);
         if (t > opens)
             SpringOpen(t);
@@ -100,10 +100,9 @@ private:
         Edit(ui.chest.control)
             .At(14 * Wave(50) + 7 * Wave(13), restingY + 14 * Wave(-43) + 7 * Wave(17))
             ->SetLocalRotation(8 * Wave(75) + 4 * Wave(18));
-        rattlecount -= Time().deltaTime;
-        if (rattlecount < 0) {
+        if (!nextRattle.IsRunning() || nextRattle.IsDue()) {
             Sfx::Play(rattles.at(TextDataCreator::comp().random.GetIntRandomRange(1, 4) - 1));
-            rattlecount = secondsBetweenRattles;
+            nextRattle.Start(secondsBetweenRattles);
         }
     }
 
@@ -141,7 +140,7 @@ private:
     bool updatedRewards = false; // this chest has paid
     bool donetokens = false;     // its tokens have taken off
     int treasureSFXCount = 0;    // frames of fanfare left
-    float rattlecount = 0;       // seconds until the next rattle
+    Countdown nextRattle;
 };
 
 struct Deed {
@@ -183,7 +182,7 @@ private:
     {
         ChestPage::Wait();
         ComesAt(pays);
-        if (offerrewardedadbonus && popup.popupTimer > pays) {
+        if (offerrewardedadbonus && PageSeconds() > pays) {
             Show(ui.chest.advertBar);
             Edit(ui.chest.advertButton).X(190 + std::max(15 * Wave(8), 0.f));
         }

@@ -151,7 +151,7 @@ class SectionBeatenPage : public PopupPage {
         const PopupControls::Star& star = ui.goCompleteStar;
         if (star.control->hidden())
             return;
-        const float landed = std::min(3 * popup.popupTimer, 1.f);
+        const float landed = std::min(3 * PageSeconds(), 1.f);
         star.control->SetScale(1 - landed / 3);
         star.shine[0]->SetLocalRotation(star.shine[0]->localRotation() + 0.15f * Wave(1));
         star.shine[1]->SetLocalRotation(star.shine[1]->localRotation() + 0.23f * Wave(1.23));

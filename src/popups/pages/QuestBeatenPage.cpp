@@ -20,12 +20,14 @@ constexpr float newRankComes = 9;
 constexpr float continueAfterChange = 11;
 constexpr float continueOtherwise = 1;
 constexpr float stagger = 0.5f;
+constexpr double timerPace = 1.5;
 
 constexpr int heading = 3;
 
 class QuestBeatenPage : public QuestPanel {
     void Draw() override
     {
+        popup.popupTimer.SetPace(timerPace);
         Report(flurryEvent::FE_QUEST_BEATEN);
         Sfx::Play("fanfare1");
 
@@ -50,7 +52,7 @@ class QuestBeatenPage : public QuestPanel {
 
     void Wait() override
     {
-        const float t = popup.popupTimer += Time().deltaTime / 2;
+        const float t = PageSeconds();
         const float continueComes = changesGroup ? continueAfterChange : continueOtherwise;
         const bool settled = t >= continueComes + 1;
 
@@ -73,7 +75,7 @@ class QuestBeatenPage : public QuestPanel {
             quest.label2->SetHidden(!offered && !quest.control->locked());
     }
 
-    float FadeOut(float from) const { return 1 - std::clamp(4 * (popup.popupTimer - from), 0.f, 1.f); }
+    float FadeOut(float from) const { return 1 - std::clamp(4 * (PageSeconds() - from), 0.f, 1.f); }
 
     void ChangeQuests(float t)
     {
