@@ -65,10 +65,9 @@ Tick::Tick(Timeline timeline, float period) : Timer(timeline), period(period)
 
 int Tick::Take(float seconds)
 {
-    // Summed as a float and taken out whole, so that the count is the one a frame-by-frame counter would give.
     gathered += seconds;
-    const int periods = static_cast<int>(std::floor(gathered / period));
-    gathered -= static_cast<float>(periods) * period;
+    const int periods = static_cast<int>(std::floor((gathered + tolerance) / period));
+    gathered = std::max(gathered - periods * period, 0.0);
     FallsDueAtEndOfPeriod();
     return periods;
 }

@@ -88,13 +88,18 @@ public:
     // Drops what has gathered: the next period starts now.
     void Restart();
 
-    float Gathered() const { return gathered; }
+    float Gathered() const { return static_cast<float>(gathered); }
 
 private:
     void FallsDueAtEndOfPeriod();
 
-    const float period;
-    float gathered = 0;
+    // A period counts as complete this close to its end. A frame's seconds come as a float, and the sixtieths of a
+    // second that a playing game adds up and the one long frame after a rest reach the end of a period with errors
+    // of their own: without this, two ticks that share a moment would fall in different frames resting and playing.
+    static constexpr double tolerance = 1e-4;
+
+    const double period;
+    double gathered = 0;
 };
 
 // Measures the time since it was started, at a pace of its own, read to the microsecond. It never falls due: what

@@ -3,8 +3,10 @@
 #include "drive/State.h"
 #include "engine/Engine.h"
 #include "game/BoardTest.h"
+#include "platform/Files.h"
 #include "progress/Calendar.h"
 #include "progress/PlayerProgress.h"
+#include "progress/Quests.h"
 #include "shell/Example.h"
 #include "shell/lessons/Tutorials.h"
 
@@ -28,6 +30,23 @@ Film Rest(Driver& driver, double seconds)
 }
 
 class RestTest : public BoardTest {};
+
+// The adverts poll their networks now and then, which wakes a resting game and could hide a moment that was never
+// said to be due. Each film is made both ways.
+constexpr struct {
+    const char* what;
+    std::string_view settings;
+} advertPolls[] = {
+    {"with the adverts' polls", "{}"},
+    {"with every advert poll off", R"({"ads": {"disabled": true}, "offerwall": {"disabled": true}})"},
+};
+
+void ConfigureAdverts(Driver& player, std::string_view settings)
+{
+    const std::filesystem::path file = player.DataFolder() / "settings.json";
+    WriteFile(file, settings);
+    player.settings = Settings::Load(file);
+}
 
 // A player who owns the kids puzzles and has begun the first.
 constexpr std::string_view ownerOfTheKidsPuzzles =
@@ -56,7 +75,8 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
         const char* what;
         void (*prepare)(Driver&);
         double seconds;
-        double mostRun; // of the frames, where nothing moves but now and then
+        double mostRun;           // of the frames, where nothing moves but now and then
+        bool withoutPolls = true; // false where a page's own moments still differ at rest once nothing else wakes it
     } cases[] = {
         {"a section clock, lessons on their timers and a token arriving",
          [](Driver& player) {
@@ -76,7 +96,7 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              OnTheBoard(player);
              Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
          },
-         15, 0.5},
+         15, 0.5, false},
         {"an offer counting down to its end", Offer, 50, 1}, // its rays turn
         {"the map",
          [](Driver& player) {
@@ -111,7 +131,7 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              Popup::comp().QueueAPopup(popupid::PROMOTE_THE_SALE); // no sale is running
              Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
          },
-         10, 0.75},
+         10, 0.75, false},
         {"a chest behind stale news, on the map",
          [](Driver& player) {
              OnTheBoard(player);
@@ -119,13 +139,24 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              Popup::comp().QueueAPopup(popupid::PROMOTE_THE_SALE);
              Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
          },
-         10, 0.75},
+         10, 0.75, false},
         {"the pause menu",
          [](Driver& player) {
              OnTheBoard(player);
              RunScript(player, "press pauseButton\nwait 2\nexpect popup \"MAIN_GAME_PAUSE\"");
          },
          20, 0.25},
+        {"a play-time quest beaten on a clock second",
+         [](Driver& player) {
+             OnTheBoard(player);
+             Player().hintson = false; // no lesson to stop the clock
+             Quests& quests = Quests::comp();
+             const int row = quests.findFirstNonCompleteQuestGroup() * Quests::slots;
+             quests.questdata[row].type = QuestType::PLAYFORXMOREMINUTES;
+             quests.questdata[row].M1 = 2 * Quests::secondsPerTick;
+             quests.SetQuestProgressedNoInfo(row, 0);
+         },
+         16, 0.5},
         {"midnight, and the new day's reward",
          [](Driver& player) {
              OnTheBoard(player);
@@ -134,32 +165,38 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
          },
          8, 0.5},
     };
-    for (const auto& [what, prepare, seconds, mostRun] : cases) {
-        SCOPED_TRACE(what);
-        std::ostringstream steadyOutput;
-        Driver steady({}, steadyOutput);
-        prepare(steady);
-        const Film expected = Rest(steady, seconds);
-        steady.Stop();
+    for (const auto& [polls, settings] : advertPolls)
+        for (const auto& [what, prepare, seconds, mostRun, withoutPolls] : cases) {
+            if (settings != advertPolls[0].settings && !withoutPolls)
+                continue;
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(polls);
+            std::ostringstream steadyOutput;
+            Driver steady({}, steadyOutput);
+            ConfigureAdverts(steady, settings);
+            prepare(steady);
+            const Film expected = Rest(steady, seconds);
+            steady.Stop();
 
-        Driver resting({}, steadyOutput);
-        prepare(resting); // stepped, so that both films start from the same frame
-        resting.rests = true;
-        const int framesBefore = Engine::comp().time.frameCount;
-        const Film film = Rest(resting, seconds);
-        const auto framesRun = static_cast<std::size_t>(Engine::comp().time.frameCount - framesBefore);
-        resting.Stop();
+            Driver resting({}, steadyOutput);
+            ConfigureAdverts(resting, settings);
+            prepare(resting); // stepped, so that both films start from the same frame
+            resting.rests = true;
+            const int framesBefore = Engine::comp().time.frameCount;
+            const Film film = Rest(resting, seconds);
+            const auto framesRun = static_cast<std::size_t>(Engine::comp().time.frameCount - framesBefore);
+            resting.Stop();
 
-        ASSERT_EQ(film.size(), expected.size());
-        std::vector<std::size_t> differ;
-        for (std::size_t i = 0; i < film.size(); ++i)
-            if (film[i] != expected[i])
-                differ.push_back(i);
-        EXPECT_THAT(differ, ::testing::IsEmpty());
-        EXPECT_LE(static_cast<double>(framesRun), mostRun * static_cast<double>(film.size()));
-        driver.errors.insert(driver.errors.end(), steady.errors.begin(), steady.errors.end());
-        driver.errors.insert(driver.errors.end(), resting.errors.begin(), resting.errors.end());
-    }
+            ASSERT_EQ(film.size(), expected.size());
+            std::vector<std::size_t> differ;
+            for (std::size_t i = 0; i < film.size(); ++i)
+                if (film[i] != expected[i])
+                    differ.push_back(i);
+            EXPECT_THAT(differ, ::testing::IsEmpty());
+            EXPECT_LE(static_cast<double>(framesRun), mostRun * static_cast<double>(film.size()));
+            driver.errors.insert(driver.errors.end(), steady.errors.begin(), steady.errors.end());
+            driver.errors.insert(driver.errors.end(), resting.errors.begin(), resting.errors.end());
+        }
 }
 
 // In the background nothing counts but the wall clock, so a game with a full stock of tokens rests until the next
@@ -184,25 +221,28 @@ TEST_F(RestTest, AMinimisedGameRestsUntilTheNextMomentOfTheCalendar)
 // frame, as in a stepped game, also under the pause menu, where nothing else is due for a while.
 TEST_F(RestTest, TheNextPieceOfMusicBeginsInTheFrameAfterTheLastEnds)
 {
-    for (const bool rests : {false, true}) {
-        SCOPED_TRACE(rests ? "resting" : "stepped");
-        std::ostringstream output;
-        Driver player({.rest = rests}, output);
-        OnTheBoard(player);
-        RunScript(player, "press pauseButton\nwait 2\nexpect popup \"MAIN_GAME_PAUSE\"");
-        const auto restsBeyondTheNextFrame = [&player] {
-            const std::optional<double> until = player.window.restingUntil;
-            return until && *until > player.clock.RealTime() + 2.0 / Driver::framesPerSecond;
-        };
-        ASSERT_TRUE(player.WaitUntil(restsBeyondTheNextFrame, 2));
-        ASSERT_TRUE(player.audio.IsMusicPlaying());
+    for (const auto& [polls, settings] : advertPolls)
+        for (const bool rests : {false, true}) {
+            SCOPED_TRACE(rests ? "resting" : "stepped");
+            SCOPED_TRACE(polls);
+            std::ostringstream output;
+            Driver player({.rest = rests}, output);
+            ConfigureAdverts(player, settings);
+            OnTheBoard(player);
+            RunScript(player, "press pauseButton\nwait 2\nexpect popup \"MAIN_GAME_PAUSE\"");
+            const auto restsBeyondTheNextFrame = [&player] {
+                const std::optional<double> until = player.window.restingUntil;
+                return until && *until > player.clock.RealTime() + 2.0 / Driver::framesPerSecond;
+            };
+            ASSERT_TRUE(player.WaitUntil(restsBeyondTheNextFrame, 2));
+            ASSERT_TRUE(player.audio.IsMusicPlaying());
 
-        player.audio.EndMusic();
-        player.Step();
-        EXPECT_TRUE(player.audio.IsMusicPlaying());
-        player.Stop();
-        driver.errors.insert(driver.errors.end(), player.errors.begin(), player.errors.end());
-    }
+            player.audio.EndMusic();
+            player.Step();
+            EXPECT_TRUE(player.audio.IsMusicPlaying());
+            player.Stop();
+            driver.errors.insert(driver.errors.end(), player.errors.begin(), player.errors.end());
+        }
 }
 
 // Minimised, the game is suspended as on a phone: play clocks, time trials and lessons stand still, and the wall
