@@ -75,8 +75,7 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
         const char* what;
         void (*prepare)(Driver&);
         double seconds;
-        double mostRun;           // of the frames, where nothing moves but now and then
-        bool withoutPolls = true; // false where a page's own moments still differ at rest once nothing else wakes it
+        double mostRun; // of the frames, where nothing moves but now and then
     } cases[] = {
         {"a section clock, lessons on their timers and a token arriving",
          [](Driver& player) {
@@ -96,7 +95,7 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              OnTheBoard(player);
              Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
          },
-         15, 0.5, false},
+         15, 0.5},
         {"an offer counting down to its end", Offer, 50, 1}, // its rays turn
         {"the map",
          [](Driver& player) {
@@ -131,7 +130,7 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              Popup::comp().QueueAPopup(popupid::PROMOTE_THE_SALE); // no sale is running
              Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
          },
-         10, 0.75, false},
+         10, 0.75},
         {"a chest behind stale news, on the map",
          [](Driver& player) {
              OnTheBoard(player);
@@ -139,7 +138,7 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
              Popup::comp().QueueAPopup(popupid::PROMOTE_THE_SALE);
              Popup::comp().QueueAPopup(popupid::SHOW_BONUSTOKENS_REWARD);
          },
-         10, 0.75, false},
+         10, 0.75},
         {"the pause menu",
          [](Driver& player) {
              OnTheBoard(player);
@@ -166,9 +165,7 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
          8, 0.5},
     };
     for (const auto& [polls, settings] : advertPolls)
-        for (const auto& [what, prepare, seconds, mostRun, withoutPolls] : cases) {
-            if (settings != advertPolls[0].settings && !withoutPolls)
-                continue;
+        for (const auto& [what, prepare, seconds, mostRun] : cases) {
             SCOPED_TRACE(what);
             SCOPED_TRACE(polls);
             std::ostringstream steadyOutput;
