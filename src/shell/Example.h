@@ -95,7 +95,6 @@ private:
     struct CalendarMoments {
         Countdown dayTurns{Timeline::Wall};
         Countdown offerEnds{Timeline::Wall};
-        Countdown saleEnds{Timeline::Wall};
         Countdown salePromotedAgain; // game time
     } calendar;
 

@@ -49,8 +49,9 @@ void Example::Update()
     }
 }
 
-// The date turns at midnight, and a running offer or sale ends at its last second, wherever the player is. This is
-// where the game notices: each moment is due in the first frame at or after it, and is set again from the record.
+// The date turns at midnight, and a running offer ends at its last second, wherever the player is; a sale ends only as
+// the date turns. This is where the game notices: each moment is due in the first frame at or after it, and is set
+// again from the record.
 void Example::WatchTheCalendar()
 {
     const PlayerProgress& player = Player();
@@ -62,7 +63,6 @@ void Example::WatchTheCalendar()
     };
     setFromRecord(calendar.dayTurns, true, Calendar::day - LocalNow().SecondOfDay());
     setFromRecord(calendar.offerEnds, player.IsSpecialOfferRunning(), player.SpecialOfferSecondsLeft());
-    setFromRecord(calendar.saleEnds, player.IsSaleRunning(), player.SaleSecondsLeft());
     if (player.IsSaleRunning() && player.salepromotiontimer > Time().time)
         calendar.salePromotedAgain.Start(player.salepromotiontimer - Time().time);
     else
