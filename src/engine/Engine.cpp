@@ -45,9 +45,9 @@ void Engine::RunFrame(double now, bool readInput)
         bool& inFrame;
     } framing(inFrame);
     const std::uint64_t startedTasks = world.tasks.StartedCount();
-    AdvanceTime(now);
-    if (readInput)
-        ReadInput();
+    const std::uint64_t endedTasks = world.tasks.EndedCount();
+    AdvanceTime(now, !readInput);
+    const bool deviceChanged = readInput && ReadInput();
     wakes.BeginFrame(time);
     platform.http.Poll();
 
@@ -72,9 +72,11 @@ void Engine::RunFrame(double now, bool readInput)
     const TaskRunner::FirstWaits waits = world.tasks.FirstTimedWaits();
     const bool touched =
         !input.touches.empty() || !input.keystrokes.empty() || input.backPressed || input.wheel.has_value();
-    const bool busy = world.tasks.StartedCount() != startedTasks || platform.http.HasOpenRequests();
+    const bool busy = world.tasks.StartedCount() != startedTasks || world.tasks.EndedCount() != endedTasks ||
+                      platform.http.HasOpenRequests();
     const std::optional<double> until = wakes.EndFrame({.drew = !changed.IsEmpty(),
                                                         .touched = touched,
+                                                        .deviceChanged = deviceChanged,
                                                         .busy = busy,
                                                         .gameRate = input.paused ? 0 : time.timeScale,
                                                         .wallNow = WallSeconds(time.wallClock),
@@ -85,7 +87,7 @@ void Engine::RunFrame(double now, bool readInput)
 
 // A game in the background is suspended, as it would be on a phone: its play clocks, time trials and lessons stand
 // still, while what follows the wall clock goes on.
-void Engine::AdvanceTime(double now)
+void Engine::AdvanceTime(double now, bool catchingUp)
 {
     // Summed in double, game time comes to the same moment whether the frames were many or few.
     const double elapsed = now - time.realTime;
@@ -96,25 +98,44 @@ void Engine::AdvanceTime(double now)
     time.deltaTime = static_cast<float>(played);
     time.realTime = now;
     time.time += played;
-    const auto behind = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(Now() - now));
-    time.wallClock = platform.clock.Now() - behind;
-    time.utcClock = platform.clock.UtcNow() - behind;
+    using std::chrono::milliseconds;
+    const auto behind = std::chrono::round<milliseconds>(std::chrono::duration<double>(Now() - now));
+    LocalTime wall = platform.clock.Now() - behind;
+    UtcTime utc = platform.clock.UtcNow() - behind;
+
+    // A clock that was set while the game rested is seen first by the frame that wakes, as a game that went on
+    // playing sees it in its next frame: the frame that catches up on the rest keeps to the calendar as it stood.
+    constexpr std::chrono::seconds setByHand{1};
+    const auto rested = std::chrono::round<milliseconds>(std::chrono::duration<double>(elapsed));
+    if (catchingUp && std::chrono::abs(wall - (time.wallClock + rested)) > setByHand) {
+        wall = time.wallClock + rested;
+        utc = time.utcClock + rested;
+    }
+    time.wallClock = wall;
+    time.utcClock = utc;
 }
 
-void Engine::ReadInput()
+bool Engine::ReadInput()
 {
     const bool wasFocused = input.focused;
     const bool wasPaused = input.paused;
     platform.window.Poll(input);
-    if (input.focused != wasFocused)
+    bool changed = false;
+    if (input.focused != wasFocused) {
         world.AnnounceFocus(input.focused);
-    if (input.paused != wasPaused)
+        changed = true;
+    }
+    if (input.paused != wasPaused) {
         world.AnnouncePause(input.paused);
+        changed = true;
+    }
     if (const PixelSize size = platform.window.ScreenSize(); size != screenSize) {
         screenSize = size;
         world.AnnounceResize();
+        changed = true;
     }
     quitting |= input.quitRequested;
+    return changed;
 }
 
 void Engine::CommitPreferences()

@@ -50,8 +50,8 @@ public:
 
 private:
     void RunFrame(double now, bool readInput);
-    void AdvanceTime(double now);
-    void ReadInput();
+    void AdvanceTime(double now, bool catchingUp);
+    bool ReadInput(); // whether the device changed
     void CommitPreferences();
     double Now() const;
 

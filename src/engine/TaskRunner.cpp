@@ -106,6 +106,8 @@ void TaskRunner::Step(TaskHandle::State& running)
 {
     running.lastStepFrame = time.frameCount;
     Guard(running.owner->Object().name, [&running] { running.task.Step(); });
+    if (running.task.IsDone())
+        ++endedCount;
 }
 
 } // namespace qorn

@@ -23,8 +23,10 @@ public:
     // Frees what ended or was stopped. Not while a task is in a step.
     void Sweep();
 
-    // How many have been started, so far.
+    // How many have been started, and how many have come to their end, so far. What a task ends with is read by others
+    // in a later frame, so a frame in which one ends is not the last before a rest.
     std::uint64_t StartedCount() const { return startedCount; }
+    std::uint64_t EndedCount() const { return endedCount; }
 
     // The first moment, of game time and of real time, that a running task waits for. Infinite when none does.
     struct FirstWaits {
@@ -40,6 +42,7 @@ private:
     const FrameTime& time;
     std::vector<std::shared_ptr<TaskHandle::State>> tasks;
     std::uint64_t startedCount = 0;
+    std::uint64_t endedCount = 0;
 };
 
 } // namespace qorn

@@ -27,7 +27,7 @@ void Wakes::BeginFrame(const FrameTime& time)
 
 std::optional<double> Wakes::EndFrame(const Frame& frame)
 {
-    const bool wanted = stayAwake || frame.touched || frame.busy;
+    const bool wanted = stayAwake || frame.touched || frame.deviceChanged || frame.busy;
     if (wanted) {
         resting = false;
         stillFrames = 0;

@@ -32,11 +32,13 @@ public:
 
     // What the engine knows of a frame that has run.
     struct Frame {
-        bool drew = false;    // its picture differs from the last one's
-        bool touched = false; // a finger was down, a key was pressed or the wheel turned
-        bool busy = false;    // a task was started, or a request is open
-        double gameRate = 1;  // seconds of game time to a second from now on: 0 in the background
-        double wallNow = 0;   // the wall clock, in seconds, for the timers that count on it
+        bool drew = false;          // its picture differs from the last one's
+        bool touched = false;       // a finger was down, a key was pressed or the wheel turned
+        bool deviceChanged = false; // focus came or went, the game went to or came back from the background, or the
+                                    // screen changed shape: what follows moves in the next frame, not in this one
+        bool busy = false;          // a task was started or came to its end, or a request is open
+        double gameRate = 1;        // seconds of game time to a second from now on: 0 in the background
+        double wallNow = 0;         // the wall clock, in seconds, for the timers that count on it
         double taskGameDue = never;
         double taskRealDue = never;
     };

@@ -140,12 +140,15 @@ TEST_F(Rest, EachTimerIsWaitedForOnItsOwnClock)
     EXPECT_EQ(RestsFor(), Wakes::never);
     keeper.wall.Stop();
 
-    // In the background, only game time stands still.
+    // Going to the background is drawn at once; after that, only game time stands still.
     keeper.game.Start(1);
     keeper.real.Start(4);
     window.next.paused = true;
     Step();
-    EXPECT_NEAR(*RestsFor(), 4 - frameSeconds, 1e-6);
+    EXPECT_FALSE(RestsFor());
+    Settle();
+    ASSERT_TRUE(RestsFor());
+    EXPECT_NEAR(*RestsFor(), 4 - 11 * frameSeconds, 1e-6);
     window.next.paused = false;
     keeper.game.Stop();
     keeper.real.Stop();
