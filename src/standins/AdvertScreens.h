@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Task.h"
+#include "engine/Timers.h"
 #include "platform/sdk/MediationSdk.h"
 
 namespace qorn {
@@ -21,8 +22,16 @@ struct AdvertBehaviour {
     Outcome outcome = Outcome::Ready;
     float delaySeconds = 0; // that loading takes
 
-    // Whether an advert that has been up for so long closes by itself.
-    bool ClosesBy(double seconds) const { return outcome == Outcome::EarlyClose && seconds >= 0.5; }
+    // An advert that closes by itself does so after it has been up for so long.
+    static constexpr double earlyCloseSeconds = 0.5;
+    bool ClosesBy(double seconds) const { return outcome == Outcome::EarlyClose && seconds >= earlyCloseSeconds; }
+
+    // Falls due as the advert closes by itself, if it does.
+    void StartClosing(Countdown& closes) const
+    {
+        if (outcome == Outcome::EarlyClose)
+            closes.Start(earlyCloseSeconds);
+    }
 };
 
 // In real time, and never in the same frame.

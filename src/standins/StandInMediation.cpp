@@ -82,8 +82,9 @@ Task StandInMediation::PlayInterstitial()
     Send(Event::InterstitialShowSucceeded);
     ReportImpression("interstitial");
 
-    const double start = Time().realTime;
-    while (!advert.IsClosed() && !behaviour.interstitial.ClosesBy(Time().realTime - start))
+    Countdown closes(Timeline::Real);
+    behaviour.interstitial.StartClosing(closes);
+    while (!advert.IsClosed() && !closes.IsDue())
         co_await NextFrame();
     advert.Discard();
     Send(Event::InterstitialClosed);

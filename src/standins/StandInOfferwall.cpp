@@ -96,8 +96,9 @@ Task StandInOfferwall::Wall::Show()
 
     std::optional<int> earned;
     Canvas& canvas = ShowPlaceholderOfferwall(HeldBalance(), sdk.offer, [&earned](int amount) { earned = amount; });
-    const double start = Time().realTime;
-    while (!earned && !sdk.behaviour.ClosesBy(Time().realTime - start))
+    Countdown closes(Timeline::Real);
+    sdk.behaviour.StartClosing(closes);
+    while (!earned && !closes.IsDue())
         co_await NextFrame();
 
     if (earned)
