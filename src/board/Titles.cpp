@@ -41,19 +41,34 @@ NuiText* CreateBoxText(std::string id, NuiBaseControl& parent, Vec2 position, fl
                  NuiText::Create(std::move(id), Renderers::comp().popupFontRenderer, position, "", scale, colour, 6));
 }
 
-// The preview's rows take turns in one place, each fading in and out.
-float RowAlpha(int row, int rows, double time)
+// The preview's rows take turns in one place, each fading in and out, a step in each tick of game time.
+constexpr int shimmerTicksPerSecond = 48;
+constexpr int shimmerCycle = 256; // ticks
+
+// A tick counts from a little before its moment, and the box wakes for it a little sooner still, so that the frame
+// that wakes for a tick is sure to be in it, and a frame on the same beat is in the same tick however the frames fell.
+constexpr double tickLead = 1e-3; // of a tick
+
+long ShimmerTick(double time)
 {
-    constexpr int ticksPerSecond = 48;
-    constexpr int cycle = 256;
+    return static_cast<long>(std::floor(time * shimmerTicksPerSecond + tickLead));
+}
+
+double TickMoment(long tick)
+{
+    return (static_cast<double>(tick) - tickLead / 2) / shimmerTicksPerSecond;
+}
+
+float RowAlpha(int row, int rows, long tick)
+{
     constexpr int longestShowing = 51;
     constexpr float fadeTicks = 8;
 
-    const int turn = (cycle - 1) / rows;
-    const int tick = static_cast<int>(static_cast<long>(time * ticksPerSecond) % cycle) - turn * row;
-    if (tick >= longestShowing)
+    const int turn = (shimmerCycle - 1) / rows;
+    const int inTurn = static_cast<int>(tick % shimmerCycle) - turn * row;
+    if (inTurn >= longestShowing)
         return 0;
-    return std::clamp(static_cast<float>(std::min(tick, turn - 1 - tick)) / fadeTicks, 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(std::min(inTurn, turn - 1 - inTurn)) / fadeTicks, 0.0f, 1.0f);
 }
 
 bool DeservesTimeTrial(int section)
@@ -236,7 +251,7 @@ void Titles::PressPlay()
 void Titles::Update()
 {
     if (!titleboxContainer || !IsBoxShowing())
-        return;
+        return nextShimmer.Stop();
 
     // A quarter of the way in each frame.
     const float y = titleboxContainer->localPositionY();
@@ -250,13 +265,26 @@ void Titles::Update()
 
 void Titles::Shimmer()
 {
+    const long now = ShimmerTick(Time().time);
     std::span labels(titleboxwordLabel.data(), titleboxwordLabel.size());
     for (int row = 0; row < preview.rows; ++row) {
-        const float alpha = RowAlpha(row, preview.rows, Time().time);
+        const float alpha = RowAlpha(row, preview.rows, now);
         for (NuiText* label : labels.first(preview.wordsPerRow[row]))
             label->SetColour(label->colour().WithAlpha(alpha));
         labels = labels.subspan(preview.wordsPerRow[row]);
     }
+
+    // Between the fades the rows stand still, and the game may rest until the next one begins.
+    const auto changesBy = [&](long tick) {
+        for (int row = 0; row < preview.rows; ++row)
+            if (RowAlpha(row, preview.rows, tick) != RowAlpha(row, preview.rows, now))
+                return true;
+        return false;
+    };
+    for (long tick = now + 1; tick <= now + shimmerCycle; ++tick)
+        if (changesBy(tick))
+            return nextShimmer.Start(TickMoment(tick) - Time().time);
+    nextShimmer.Stop();
 }
 
 } // namespace qorn

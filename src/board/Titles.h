@@ -2,6 +2,7 @@
 // the map to show its picture, price and words, and the way in.
 #pragma once
 
+#include "engine/Timers.h"
 #include "puzzle/WordLayout.h"
 #include "ui/Controls.h"
 #include "ui/KestruneSprite.h"
@@ -53,6 +54,7 @@ private:
     NuiText* titleboxCost = nullptr;
     std::array<NuiText*, maxWordLabels> titleboxwordLabel{};
     TitlePreviewLayout preview;
+    Countdown nextShimmer; // the next change of the preview's rows
     float titleboxaimYco = 0;
 };
 
