@@ -14,22 +14,33 @@ constexpr float overhang = MapLayout::size * MapLayout::growth;
 
 } // namespace
 
+MapZoom::MapZoom() : patience(Timeline::Game, patienceSeconds) {}
+
 void MapZoom::ZoomIn()
 {
     mapzoomModeAim = 1;
-    mapzoomModeTimer = patienceSeconds;
+    WaitToZoomOut();
 }
 
 void MapZoom::ZoomOut()
 {
-    mapzoomModeAim = mapzoomModeTimer = 0;
+    mapzoomModeAim = 0;
+    waiting = false;
+}
+
+void MapZoom::WaitToZoomOut()
+{
+    patience.Restart();
+    waiting = true;
 }
 
 void MapZoom::Fit(int iconsAcross)
 {
     const float scale = MainSet::sectionsAcross / static_cast<float>(iconsAcross);
-    *this = {};
     mapzoomMode = mapzoomModeAim = (scale - 1) / MapLayout::growth;
+    pan = panAim = {};
+    margin = 0;
+    waiting = false;
 }
 
 void MapZoom::SetShownWidth(float width)
@@ -54,15 +65,12 @@ void MapZoom::PanBy(Vec2 moved)
 {
     panAim = {std::clamp(panAim.x + moved.x, margin - overhang, -margin),
               std::clamp(panAim.y + moved.y, 0.0f, overhang)};
-    mapzoomModeTimer = patienceSeconds;
+    WaitToZoomOut();
 }
 
 void MapZoom::CountDown(float seconds)
 {
-    if (mapzoomModeTimer <= 0)
-        return;
-    mapzoomModeTimer -= seconds;
-    if (mapzoomModeTimer <= 0)
+    if (waiting && patience.Take(seconds) > 0)
         ZoomOut();
 }
 

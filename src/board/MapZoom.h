@@ -2,14 +2,16 @@
 #pragma once
 
 #include "board/BoardGeometry.h"
+#include "engine/Timers.h"
 
 namespace qorn {
 
 class MapZoom {
 public:
+    MapZoom();
+
     float mapzoomMode = 0; // from the whole map, 0, to zoomed in, 1
     float mapzoomModeAim = 0;
-    float mapzoomModeTimer = 0; // seconds until it zooms out
     Vec2 pan;
 
     bool IsZoomedIn() const { return mapzoomMode == 1; }
@@ -24,14 +26,20 @@ public:
     void SetShownWidth(float width);
 
     void PanBy(Vec2 moved);
+
+    // Seconds in which it was left alone, after which it zooms out. Only those that it is given count.
     void CountDown(float seconds);
 
     // While the zoom changes, the pan keeps the icon `focus` in view.
     void Advance(float seconds, GridCell focus);
 
 private:
+    void WaitToZoomOut();
+
     Vec2 panAim;
-    float margin = 0; // at each side, between the whole map and the edge of the board
+    Tick patience;
+    bool waiting = false; // to zoom out
+    float margin = 0;     // at each side, between the whole map and the edge of the board
 };
 
 } // namespace qorn

@@ -1,5 +1,6 @@
 #include "board/BoardGeometry.h"
 #include "board/MapZoom.h"
+#include "harness/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,10 @@ TEST(BarPose, LiesAlongItsLetters)
     }
 }
 
-TEST(MapZoom, ZoomingInKeepsTheIconInViewAndUnderTheFinger)
+// The zoom waits on the engine's timers.
+using MapZooming = EngineTest;
+
+TEST_F(MapZooming, ZoomingInKeepsTheIconInViewAndUnderTheFinger)
 {
     for (const GridCell focus : {GridCell{0, 0}, {9, 8}, {18, 0}, {18, 18}}) {
         MapZoom zoom;
@@ -76,7 +80,7 @@ TEST(MapZoom, ZoomingInKeepsTheIconInViewAndUnderTheFinger)
     }
 }
 
-TEST(MapZoom, PansNoFurtherThanTheMapsEdgeAndZoomsOutWhenLeftAlone)
+TEST_F(MapZooming, PansNoFurtherThanTheMapsEdgeAndZoomsOutWhenLeftAlone)
 {
     MapZoom zoom;
     zoom.ZoomIn();
@@ -95,7 +99,7 @@ TEST(MapZoom, PansNoFurtherThanTheMapsEdgeAndZoomsOutWhenLeftAlone)
     EXPECT_EQ(zoom.pan, Vec2{});
 }
 
-TEST(MapZoom, OnAScreenWiderThanTheZoomedMapItStaysInTheMiddle)
+TEST_F(MapZooming, OnAScreenWiderThanTheZoomedMapItStaysInTheMiddle)
 {
     constexpr float zoomedWidth = MapLayout::size * (1 + MapLayout::growth);
     MapZoom zoom;
