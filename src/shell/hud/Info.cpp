@@ -170,7 +170,7 @@ void Info::Update()
         return;
     // A power-up does not follow the player into the next puzzle.
     if (Example::comp().gameStatus == GameStatus::START_MENU)
-        goldenGridState = hintState = 0;
+        goldenEntries = hintSteps = notRunning;
     Animate(Time().time);
     LayOutForMode();
 }

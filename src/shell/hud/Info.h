@@ -29,8 +29,8 @@ public:
     // A hint is paid for at the moment it is given, so one that finds nothing to give is free.
     void InitiateHint(std::function<void()> onPaid = {});
     void InitiateGoldenGrid(); // finds every word in view; the caller takes the payment
-    bool IsGoldenGridRunning() const { return goldenGridState != 0; }
-    bool IsPowerUpRunning() const { return IsGoldenGridRunning() || hintState != 0; }
+    bool IsGoldenGridRunning() const { return goldenEntries != notRunning; }
+    bool IsPowerUpRunning() const { return IsGoldenGridRunning() || hintSteps != notRunning; }
 
     // A frame of each.
     void DealWithGoldenGrid();
@@ -50,8 +50,7 @@ public:
     NuiButton* pauseButton = nullptr;
     NuiButton* salepauseButton = nullptr; // stands in for it on the map while something is on offer
 
-    float goldenGridState = 0; // the entries of the word list dealt with, and the way to the next
-    int goldengridcost = 0;    // in hints
+    int goldengridcost = 0; // in hints
 
     // Each draws the eye to a button.
     bool flashGoldenGrid = false;
@@ -76,8 +75,17 @@ private:
 
     NuiText* hintButtontext = nullptr; // in quick mode
 
+    // The power-ups go in steps, which stand still under a popup. A hint gives its word at the end of its first step
+    // and is over at the end of its second; the golden grid deals with an entry of the word list in each step.
+    static constexpr int notRunning = -1;
+    static constexpr float hintStepSeconds = 0.25f;
+    static constexpr float goldenStepSeconds = 1.0f / 3;
+    Tick hintStep{Timeline::Game, hintStepSeconds};
+    Tick goldenStep{Timeline::Game, goldenStepSeconds};
+    int hintSteps = notRunning;
+    int goldenEntries = notRunning; // dealt with
+
     float headingsRaised = 0;
-    float hintState = 0;       // counts up to 2
     Countdown lowBalancePulse; // the next change of a low balance's colour
     bool newHintWord = false;  // it has yet to be given
     std::function<void()> onHintPaid;

@@ -15,14 +15,8 @@
 namespace qorn {
 namespace {
 
-constexpr float justStarted = 0.001f;
-
-// A hint is given at 1 and over at 2.
-constexpr float hintStepsPerSecond = 4;
 constexpr int premiumHintSeconds = 30;
 
-constexpr float goldenWordsPerSecond = 3;
-constexpr float longestGoldenStep = 0.25f;
 constexpr float goldenSkip = 0.9f; // of the wait after an entry that needed no finding
 
 void NotePowerUpPressed(tutorialid itsLesson, float postponedSeconds)
@@ -111,7 +105,8 @@ void Info::InitiateHint(std::function<void()> onPaid)
 {
     if (IsPowerUpRunning())
         return;
-    hintState = justStarted;
+    hintSteps = 0;
+    hintStep.Restart();
     newHintWord = true;
     onHintPaid = std::move(onPaid);
 }
@@ -128,19 +123,18 @@ void Info::DealWithGoHint()
 
 void Info::RunHint(void (*give)(int index))
 {
-    if (hintState == 0 || Popup::comp().doingPopup)
+    if (hintSteps == notRunning || Popup::comp().doingPopup)
         return;
-    Wake().StayAwake(); // the word is given a moment after the start
-    hintState += Time().deltaTime * hintStepsPerSecond;
-    if (hintState >= 1 && std::exchange(newHintWord, false)) {
+    hintSteps += hintStep.Take(Time().deltaTime);
+    if (hintSteps >= 1 && std::exchange(newHintWord, false)) {
         const std::optional<int> index = FirstWordToFind();
         if (!index || !PayForHint())
             return;
         if (onHintPaid)
             onHintPaid();
         give(*index);
-    } else if (hintState >= 2) {
-        hintState = 0;
+    } else if (hintSteps >= 2) {
+        hintSteps = notRunning;
         SeeIfShowCoinDoublerAdvert();
     }
 }
@@ -161,8 +155,10 @@ void Info::SeeIfShowCoinDoublerAdvert()
 
 void Info::InitiateGoldenGrid()
 {
-    if (!IsPowerUpRunning())
-        goldenGridState = justStarted;
+    if (IsPowerUpRunning())
+        return;
+    goldenEntries = 0;
+    goldenStep.Restart();
 }
 
 void Info::DealWithGoldenGrid()
@@ -170,21 +166,20 @@ void Info::DealWithGoldenGrid()
     Popup& popup = Popup::comp();
     if (!IsGoldenGridRunning() || popup.doingPopup)
         return;
-    const int before = static_cast<int>(goldenGridState);
-    Wake().StayAwake();
-    goldenGridState += std::min(Time().deltaTime * goldenWordsPerSecond, longestGoldenStep);
-    const int reached = static_cast<int>(goldenGridState);
-
-    if (reached > Words::comp().numWords()) {
-        goldenGridState = 0;
+    const int before = goldenEntries;
+    goldenEntries += std::min(goldenStep.Take(Time().deltaTime), 1); // a long frame deals with no more than one
+    if (goldenEntries > Words::comp().numWords()) {
+        goldenEntries = notRunning;
         Quests::comp().EventHappened(QuestType::USEGOLDENFRAME);
         return popup.restoreDisabledButtons();
     }
 
     // In every frame, since each popup that comes between switches them on again as it goes.
     popup.DisableLotsOfButtons();
-    if (reached > before && !Grid::comp().GiveWord(before))
-        goldenGridState = static_cast<float>(reached) + goldenSkip;
+    if (goldenEntries > before && !Grid::comp().GiveWord(before)) {
+        goldenStep.Restart();
+        goldenStep.Take(goldenSkip * goldenStepSeconds);
+    }
 }
 
 } // namespace qorn
