@@ -13,6 +13,7 @@
 #include "board/Selection.h"
 #include "board/TileWindow.h"
 #include "board/WordBars.h"
+#include "engine/Timers.h"
 
 namespace qorn {
 
@@ -93,9 +94,9 @@ public:
     Vec2 scrollmodetouchingpos; // and is here
 
     // In seconds. The main loop counts the first, and a touch restarts the first two.
-    float TimeDoingNothing = 0;
-    float timesincegridtouched = 0;
-    float timesincelastGoInterstitial = 0;
+    Gathering TimeDoingNothing;
+    Gathering timesincegridtouched;
+    Gathering timesincelastGoInterstitial;
     bool suppressChartboostThisTime = false; // skips the next rating prompt and interstitial
     bool rateThisAppFlag = false;            // the last break between puzzles asked for a rating
 

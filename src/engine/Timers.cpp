@@ -66,7 +66,7 @@ Tick::Tick(Timeline timeline, float period) : Timer(timeline), period(period)
 int Tick::Take(float seconds)
 {
     gathered += seconds;
-    const int periods = static_cast<int>(std::floor((gathered + tolerance) / period));
+    const int periods = static_cast<int>(std::floor((gathered + gatheringTolerance) / period));
     gathered = std::max(gathered - periods * period, 0.0);
     FallsDueAtEndOfPeriod();
     return periods;

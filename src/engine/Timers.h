@@ -18,6 +18,11 @@ namespace qorn {
 
 class Wakes;
 
+// Seconds summed frame by frame reach the end of a span this close to it. A frame's seconds come as a float, and the
+// sixtieths that a playing game adds up and the one long frame after a rest reach it with errors of their own: without
+// this, two sums of the same span would end it in different frames resting and playing.
+constexpr double gatheringTolerance = 1e-4;
+
 // Game time follows the time scale and stands still in the background. Real time goes on. The wall clock is the
 // calendar's, which the player may set: a moment on it keeps its place on the calendar however the clock is moved.
 enum class Timeline { Game, Real, Wall };
@@ -93,12 +98,21 @@ public:
 private:
     void FallsDueAtEndOfPeriod();
 
-    // A period counts as complete this close to its end. A frame's seconds come as a float, and the sixtieths of a
-    // second that a playing game adds up and the one long frame after a rest reach the end of a period with errors
-    // of their own: without this, two ticks that share a moment would fall in different frames resting and playing.
-    static constexpr double tolerance = 1e-4;
-
     const double period;
+    double gathered = 0;
+};
+
+// The seconds of the frames in which its owner adds them, such as how long a situation has lasted, read against a wait
+// with the tolerance above. It tells the engine of no moment: its owner keeps a Countdown to the end of the wait.
+class Gathering {
+public:
+    void Add(float seconds) { gathered += seconds; }
+    void Reset(double seconds = 0) { gathered = seconds; }
+    double Seconds() const { return gathered; }
+    bool Reached(double wait) const { return gathered + gatheringTolerance >= wait; }
+    double Left(double wait) const { return Reached(wait) ? 0 : wait - gathered; }
+
+private:
     double gathered = 0;
 };
 

@@ -32,7 +32,7 @@ void Example::Update()
     if (!ready)
         return;
     const float dt = Time().deltaTime;
-    Grid::comp().TimeDoingNothing += dt;
+    Grid::comp().TimeDoingNothing.Add(dt);
     Offers::comp().KeepUpWithTheDay(); // before a popup can show it
     Popup::comp().processPopup();
     Tutorials::comp().processTutorial();

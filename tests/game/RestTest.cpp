@@ -255,7 +255,7 @@ TEST_F(RestTest, PlayClocksStandStillInTheBackground)
     const int section = Grid::comp().CurrentSection();
     const int sectionTime = Player().getPuzzleTime(section);
     const int mainTime = Player().getMainTime();
-    const float idle = Grid::comp().TimeDoingNothing;
+    const double idle = Grid::comp().TimeDoingNothing.Seconds();
     ASSERT_TRUE(Example::comp().updateTimeFlag);
 
     driver.window.next.focused = false;
@@ -266,7 +266,7 @@ TEST_F(RestTest, PlayClocksStandStillInTheBackground)
     driver.Step();
     EXPECT_EQ(Player().getPuzzleTime(section), sectionTime);
     EXPECT_EQ(Player().getMainTime(), mainTime);
-    EXPECT_NEAR(Grid::comp().TimeDoingNothing, idle, 0.05) << "lessons wait for an idle player";
+    EXPECT_NEAR(Grid::comp().TimeDoingNothing.Seconds(), idle, 0.05) << "lessons wait for an idle player";
     EXPECT_EQ(Player().Tokens, 4) << "tokens come by the wall clock";
 
     Example::comp().TTStatus = TimeTrial::Requested;

@@ -176,8 +176,8 @@ void Grid::AdjustVisualStyle()
 
 void Grid::Update()
 {
-    timesincelastGoInterstitial += Time().deltaTime;
-    timesincegridtouched += Time().deltaTime;
+    timesincelastGoInterstitial.Add(Time().deltaTime);
+    timesincegridtouched.Add(Time().deltaTime);
     if (HudBar)
         FlashHudButtons();
 }

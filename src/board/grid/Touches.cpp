@@ -53,7 +53,8 @@ Vec2 Grid::Gesture::Follow(Vec2 point)
 
 void Grid::TouchBegan(const CustomTouch& touch)
 {
-    timesincegridtouched = TimeDoingNothing = 0;
+    timesincegridtouched.Reset();
+    TimeDoingNothing.Reset();
     Player().suppressbanners = false;
 
     const Vec2 point = PointOf(touch);

@@ -264,8 +264,8 @@ void Grid::ShowTitleBox()
 void Grid::DealWithGoInterstitials()
 {
     constexpr float secondsBetween = 300;
-    if (TakeABreak(timesincelastGoInterstitial > secondsBetween))
-        timesincelastGoInterstitial = 0;
+    if (TakeABreak(timesincelastGoInterstitial.Reached(secondsBetween)))
+        timesincelastGoInterstitial.Reset();
 }
 
 // Between puzzles the player may be asked for a rating, or else shown an advert. True when an advert was queued.

@@ -156,7 +156,7 @@ void FrontEnd::GotoGoPuzzleFromMenu()
     const int puzzle = grid.CurrentSection();
 
     SelectSet(PuzzleSet::Quick);
-    grid.timesincegridtouched = 0;
+    grid.timesincegridtouched.Reset();
 
     // Only a level that was left half done is taken up again: a finished one would have nothing to find.
     const bool finished = player.GetNumberOfWordsFound() >= TextDataCreator::comp().getNumWords(puzzle);

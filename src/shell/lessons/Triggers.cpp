@@ -40,7 +40,7 @@ constexpr float idleSeconds = 5;
 
 bool IsPlayerIdle()
 {
-    return Grid::comp().TimeDoingNothing > idleSeconds;
+    return Grid::comp().TimeDoingNothing.Reached(idleSeconds);
 }
 
 bool InMainPuzzle()
@@ -105,12 +105,12 @@ constexpr TimedRule timedRules[] = {
 // clang-format on
 
 // Of the moments that make a rule ready, only the player's idleness comes with time alone.
-void WaitForRule(Countdown& comes, const TimedRule& rule, float secondsLeft)
+void WaitForRule(Countdown& comes, const TimedRule& rule, double secondsLeft)
 {
     if (rule.ready == IsPlayerIdle)
-        comes.Sooner(std::max({secondsLeft, idleSeconds - Grid::comp().TimeDoingNothing, 0.0f}));
+        comes.Sooner(std::max(secondsLeft, Grid::comp().TimeDoingNothing.Left(idleSeconds)));
     else if (rule.ready())
-        comes.Sooner(std::max(secondsLeft, 0.0f));
+        comes.Sooner(secondsLeft);
 }
 
 void OpenKidsNeighbours()
@@ -163,15 +163,15 @@ void Tutorials::RunTimedRules(float dt)
         Trigger& trigger = TriggerOf(rule.lesson);
         if (trigger.retired || !rule.counts())
             continue;
-        trigger.timer += dt;
+        trigger.timer.Add(dt);
         const auto times = static_cast<float>(std::min(trigger.timesQueued, rule.timesLonger));
         const float wait = rule.firstWait + times * rule.longerEachTime;
-        if (trigger.timer > wait && rule.ready()) {
+        if (trigger.timer.Reached(wait) && rule.ready()) {
             QueueATutorial(rule.lesson);
             ++trigger.timesQueued;
-            trigger.timer = 0;
+            trigger.timer.Reset();
         }
-        WaitForRule(triggerComes, rule, wait - trigger.timer);
+        WaitForRule(triggerComes, rule, trigger.timer.Left(wait));
     }
 }
 
@@ -185,16 +185,16 @@ void Tutorials::TeachMovingOn(float dt)
         return;
 
     if (!IsStill()) {
-        trigger.timer = -30;
+        trigger.timer.Reset(-30);
     } else if (WordsLeft() > 0) {
-        trigger.timer = 0;
+        trigger.timer.Reset();
     } else {
-        trigger.timer += dt;
-        if (trigger.timer > 5) {
+        trigger.timer.Add(dt);
+        if (trigger.timer.Reached(5)) {
             QueueATutorial(lesson);
-            trigger.timer = kids ? -10 : -5;
+            trigger.timer.Reset(kids ? -10 : -5);
         }
-        triggerComes.Sooner(std::max(5 - trigger.timer, 0.0f));
+        triggerComes.Sooner(trigger.timer.Left(5));
     }
 }
 
@@ -223,14 +223,14 @@ void Tutorials::TeachUnlocking(float dt)
     Trigger& trigger = TriggerOf(ONLY_LOCKED_SECTIONS1);
     if (trigger.retired || !PlayMode::comp().IsMain() || !Player().OnlyLockedSectionsAvailable())
         return;
-    trigger.timer += dt;
+    trigger.timer.Add(dt);
     const float wait = trigger.timesQueued == 0 ? 1.0f : 20.0f;
-    if (trigger.timer >= wait) {
+    if (trigger.timer.Reached(wait)) {
         QueueATutorial(ONLY_LOCKED_SECTIONS1);
         ++trigger.timesQueued;
-        trigger.timer = 0;
+        trigger.timer.Reset();
     }
-    triggerComes.Sooner(wait - trigger.timer);
+    triggerComes.Sooner(trigger.timer.Left(wait));
 }
 
 } // namespace qorn

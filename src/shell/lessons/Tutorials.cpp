@@ -72,14 +72,14 @@ void ZoomInOnSecondSection()
 }
 
 // A player of a quick level who has not touched the letters for a while is reminded of hints.
-float SecondsUntilStuck()
+double SecondsUntilStuck()
 {
-    return (Player().ShowGoHintPopup ? 60.0f : 30.0f) - Grid::comp().timesincegridtouched;
+    return Grid::comp().timesincegridtouched.Left(Player().ShowGoHintPopup ? 60 : 30);
 }
 
 bool SeemsStuck()
 {
-    return PlayMode::comp().goMode && SecondsUntilStuck() < 0;
+    return PlayMode::comp().goMode && SecondsUntilStuck() == 0;
 }
 
 } // namespace
@@ -310,7 +310,7 @@ void Tutorials::FlashButtons()
     Info& hud = Info::comp();
     hud.flashHints = shows == HintButton || shows == PowerUpButtons || SeemsStuck();
     if (PlayMode::comp().goMode)
-        stuck.Start(std::max(SecondsUntilStuck(), 0.0f));
+        stuck.Start(SecondsUntilStuck());
     else
         stuck.Stop();
     hud.flashGoldenGrid = shows == RevealButton || shows == PowerUpButtons;

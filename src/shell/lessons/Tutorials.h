@@ -36,7 +36,7 @@ public:
     bool IsIdle() const { return !doingTutorial && tutorialQueue.empty(); }
 
     // A negative time puts the lesson off.
-    void SetALessonsTimer(tutorialid lesson, float seconds) { TriggerOf(lesson).timer = seconds; }
+    void SetALessonsTimer(tutorialid lesson, float seconds) { TriggerOf(lesson).timer.Reset(seconds); }
 
     // Its trigger does nothing for the rest of this run.
     void Retire(tutorialid lesson) { TriggerOf(lesson).retired = true; }
@@ -57,7 +57,7 @@ protected:
 
 private:
     struct Trigger {
-        float timer = 0; // seconds
+        Gathering timer; // seconds
         int timesQueued = 0;
         bool retired = false;
     };
