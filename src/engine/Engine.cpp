@@ -4,6 +4,12 @@
 #include "platform/Window.h"
 
 namespace qorn {
+namespace {
+
+// A window wakes within a frame of the moment it rested for; later than this, the machine stood still.
+constexpr int lateWakeFrames = 2;
+
+} // namespace
 
 Engine::Engine(const Platform& platform)
     : platform(platform), screenSize(platform.window.ScreenSize()), preferences(platform.preferenceStorage),
@@ -23,10 +29,14 @@ Engine::~Engine()
 void Engine::Step()
 {
     // After a rest, the time in which nothing came due passes in a frame of its own, so that the frame that wakes is as
-    // long as any other, and what starts in it goes no further than it would have.
+    // long as any other, and what starts in it goes no further than it would have. A wake that comes long after its
+    // moment is a machine that stood still, as one that slept: a playing game would have taken that time in one long
+    // frame, and so does a resting one.
     if (const std::optional<double> until = wakes.RestingUntil()) {
         const double frameSeconds = 1.0 / platform.window.targetFrameRate;
-        if (const double caughtUp = std::min(Now(), *until) - frameSeconds; caughtUp > time.realTime)
+        const double now = Now();
+        const bool late = now > *until + lateWakeFrames * frameSeconds;
+        if (const double caughtUp = std::min(now, *until) - frameSeconds; !late && caughtUp > time.realTime)
             RunFrame(caughtUp, false);
     }
     RunFrame(Now(), true);

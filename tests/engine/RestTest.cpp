@@ -87,6 +87,15 @@ TEST_F(Rest, TheFrameThatEndsARestIsAsLongAsAnyOther)
     EXPECT_NEAR(clockwork.frames[1], frameSeconds, 1e-5);
     EXPECT_NEAR(Time().time - before, 3, 1e-9);
 
+    // A wake that comes long after the moment it rested for is a machine that stood still, and a game that had gone
+    // on playing would have taken that time in one long frame.
+    clockwork.dueIn = 1.0f;
+    Settle();
+    clockwork.frames.clear();
+    Step(1, 3);
+    EXPECT_EQ(clockwork.frames.size(), 1u);
+    clockwork.dueIn.reset();
+
     // A game that is moving is not resting, and takes a long frame as it comes.
     clockwork.moving = true;
     Settle();

@@ -162,7 +162,8 @@ private:
         driver.clock.SetNow(driver.clock.Now() + std::chrono::seconds(random.Range(-reach, reach)));
     }
 
-    // With a finger down, and sometimes for long.
+    // With a finger down, and sometimes for long. Only a game in the background goes long without a frame: one in
+    // front draws on while it is out of focus.
     void LookAway()
     {
         InputFrame& input = driver.window.next;
@@ -172,7 +173,8 @@ private:
         input.focused = false;
         input.paused = OneIn(2);
         driver.Step(random.Range(1, 10));
-        driver.clock.Advance(OneIn(2) ? random.Range(0, 7200) : 0);
+        if (const int away = OneIn(2) ? random.Range(0, 7200) : 0; input.paused)
+            driver.clock.Advance(away);
         input.focused = true;
         input.paused = false;
         driver.Step(2);
