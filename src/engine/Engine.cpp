@@ -36,7 +36,7 @@ void Engine::Step()
         const double frameSeconds = 1.0 / platform.window.targetFrameRate;
         const double now = Now();
         const bool late = now > *until + lateWakeFrames * frameSeconds;
-        if (const double caughtUp = std::min(now, *until) - frameSeconds; !late && caughtUp > time.realTime)
+        if (const double caughtUp = now - frameSeconds; !late && caughtUp > time.realTime)
             RunFrame(caughtUp, false);
     }
     RunFrame(Now(), true);

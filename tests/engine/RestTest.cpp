@@ -87,6 +87,14 @@ TEST_F(Rest, TheFrameThatEndsARestIsAsLongAsAnyOther)
     EXPECT_NEAR(clockwork.frames[1], frameSeconds, 1e-5);
     EXPECT_NEAR(Time().time - before, 3, 1e-9);
 
+    // A moment between two beats wakes the game on the second, and the frame that wakes is still as long as any.
+    clockwork.dueIn = static_cast<float>(1 + frameSeconds / 2);
+    Settle();
+    clockwork.frames.clear();
+    Step(1, 1 + frameSeconds);
+    ASSERT_EQ(clockwork.frames.size(), 2u);
+    EXPECT_NEAR(clockwork.frames[1], frameSeconds, 1e-5);
+
     // A wake that comes long after the moment it rested for is a machine that stood still, and a game that had gone
     // on playing would have taken that time in one long frame.
     clockwork.dueIn = 1.0f;
