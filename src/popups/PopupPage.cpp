@@ -145,6 +145,12 @@ void PopupPage::ComesAt(float moment) const
         popup.pageMoment.Sooner((moment - PageSeconds()) / popup.popupTimer.Pace());
 }
 
+bool PopupPage::HasPassed(float moment) const
+{
+    ComesAt(moment);
+    return PageSeconds() > moment;
+}
+
 float PopupPage::Flash() const
 {
     const int step = static_cast<int>(40 * PageSeconds()) % 32;

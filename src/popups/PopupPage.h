@@ -98,6 +98,9 @@ protected:
     // Something changes at that moment of the popup's timer, which a resting game must not sleep through.
     void ComesAt(float moment) const;
 
+    // Whether the popup's timer has passed that moment; until it has, the moment is waited for.
+    bool HasPassed(float moment) const;
+
     // The alpha of a highlighted control: a triangle wave over the popup's timer.
     float Flash() const;
 

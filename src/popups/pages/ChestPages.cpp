@@ -65,13 +65,12 @@ protected:
     void Wait() override
     {
         const float t = PageSeconds();
-        ComesAt(startsShaking);
-        if (t > opens)
+        if (HasPassed(opens))
             SpringOpen(t);
-        else if (t > startsShaking)
+        else if (HasPassed(startsShaking))
             Shake();
 
-        if (t > pays) {
+        if (HasPassed(pays)) {
             PayOnce();
             Show(ui.chest.bubble).Alpha(FadeIn(pays));
             Edit(ui.chest.amount).Alpha(FadeIn(pays));
@@ -181,8 +180,7 @@ private:
     void Wait() override
     {
         ChestPage::Wait();
-        ComesAt(pays);
-        if (offerrewardedadbonus && PageSeconds() > pays) {
+        if (HasPassed(pays) && offerrewardedadbonus) {
             Show(ui.chest.advertBar);
             Edit(ui.chest.advertButton).X(190 + std::max(15 * Wave(8), 0.f));
         }

@@ -52,15 +52,14 @@ class QuestBeatenPage : public QuestPanel {
 
     void Wait() override
     {
-        const float t = PageSeconds();
         const float continueComes = changesGroup ? continueAfterChange : continueOtherwise;
-        const bool settled = t >= continueComes + 1;
+        const bool settled = HasPassed(continueComes + 1);
 
         NuiButton* beaten = ui.quest[Player().LastQuestBeaten % slots].control;
         beaten->SetLockedColour(beaten->upColour().WithAlpha(settled ? 1 : Flash()));
         if (changesGroup) {
-            ChangeQuests(t);
-            ChangeRank(t);
+            ChangeQuests();
+            ChangeRank();
         }
         if (IsAsking())
             return;
@@ -75,13 +74,17 @@ class QuestBeatenPage : public QuestPanel {
             quest.label2->SetHidden(!offered && !quest.control->locked());
     }
 
-    float FadeOut(float from) const { return 1 - std::clamp(4 * (PageSeconds() - from), 0.f, 1.f); }
-
-    void ChangeQuests(float t)
+    float FadeOut(float from) const
     {
-        if (t <= oldQuestsGo)
+        ComesAt(from);
+        return 1 - std::clamp(4 * (PageSeconds() - from), 0.f, 1.f);
+    }
+
+    void ChangeQuests()
+    {
+        if (!HasPassed(oldQuestsGo))
             return;
-        if (t > newQuestsCome && !std::exchange(showsNewQuests, true)) {
+        if (HasPassed(newQuestsCome) && !std::exchange(showsNewQuests, true)) {
             Text(heading, Message("newquestsMess"));
             for (int slot = 0; slot < slots; ++slot)
                 ShowQuest(slot);
@@ -96,9 +99,9 @@ class QuestBeatenPage : public QuestPanel {
         }
     }
 
-    void ChangeRank(float t)
+    void ChangeRank()
     {
-        if (t > newRankComes && !std::exchange(showsNewRank, true)) {
+        if (HasPassed(newRankComes) && !std::exchange(showsNewRank, true)) {
             StatusLevel(Rank());
             ui.statsPanel.heading->SetText(Message("newlevelMess"));
         }
