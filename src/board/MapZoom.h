@@ -15,6 +15,7 @@ public:
     Vec2 pan;
 
     bool IsZoomedIn() const { return mapzoomMode == 1; }
+    bool IsMoving() const { return mapzoomMode != mapzoomModeAim || pan != panAim; }
 
     void ZoomIn();
     void ZoomOut();

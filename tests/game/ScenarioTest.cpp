@@ -71,7 +71,7 @@ std::vector<Play> Plays()
         plays.push_back({name, read(name, ".txt").value(), read(name, ".json"), read(name, ".save")});
     // Each of these seeds once ended otherwise at rest.
     for (const char* monkey : {"600 24", "400 1", "203 5", "400 8", "400 26", "400 119", "400 170", "400 2169",
-                               "400 2819", "400 2710", "1500 5048"})
+                               "400 2819", "400 2710", "1500 5048", "400 2993", "400 2194", "1500 5093"})
         plays.push_back({.name = fmt::format("monkey {}", monkey), .script = fmt::format("monkey {}\n", monkey)});
     return plays;
 }

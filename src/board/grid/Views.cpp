@@ -207,7 +207,12 @@ void Grid::AnimateZoom(float dt)
     if (!Tutorials::comp().IsShowing() && !Titles::comp().IsBoxShowing())
         zoom.CountDown(dt);
     zoom.SetShownWidth(ShownWidth());
+    // The map's mesh follows the zoom in the next frame, so a zoom that starts or ends in this one has a frame more
+    // to show.
+    const bool moving = zoom.IsMoving();
     zoom.Advance(dt, CurrentIcon());
+    if (moving || zoom.IsMoving())
+        Wake().StayAwake();
 }
 
 void Grid::SetMapModeIconTextures()
