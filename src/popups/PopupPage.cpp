@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace qorn {
 namespace {
 
@@ -160,6 +163,17 @@ float PopupPage::Flash() const
 float PopupPage::Wave(double rate)
 {
     return static_cast<float>(std::sin(rate * Time().time));
+}
+
+float PopupPage::HalfWave(double rate) const
+{
+    const float wave = Wave(rate);
+    if (wave > 0)
+        return wave;
+    constexpr double turn = 2 * std::numbers::pi;
+    const double now = Time().time;
+    popup.pageMoment.Sooner(std::ceil(rate * now / turn) * turn / rate - now);
+    return 0;
 }
 
 void PopupPage::FadeInContinue(float from, float y)

@@ -107,6 +107,9 @@ protected:
     // The sine of the game's time, at so many radians a second.
     static float Wave(double rate);
 
+    // Its upper half: it stands at nought while the sine is below, and the page waits for it to rise again.
+    float HalfWave(double rate) const;
+
     // Shows the Continue button from that moment on, fading it in. For Wait.
     void FadeInContinue(float from, float y);
 

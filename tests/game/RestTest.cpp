@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "game/BoardTest.h"
 #include "platform/Files.h"
+#include "popups/OwedRewards.h"
 #include "progress/Calendar.h"
 #include "progress/PlayerProgress.h"
 #include "progress/Quests.h"
@@ -97,6 +98,14 @@ TEST_F(RestTest, ARestingGameShowsEveryFrameThatAPlayingOneWould)
          },
          15, 0.5},
         {"an offer counting down to its end", Offer, 50, 1}, // its rays turn
+        {"a token chest whose advert button nudges now and then",
+         [](Driver& player) {
+             OnTheBoard(player);
+             Player().RewardScreenRewardTokens = 2;
+             OwedRewards::comp().Earn(OwedRewards::Source::Section, {3});
+             Popup::comp().QueueAPopup(popupid::SHOW_SECTION_REWARD);
+         },
+         10, 1},
         {"the map",
          [](Driver& player) {
              OnTheBoard(player);

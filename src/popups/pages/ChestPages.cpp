@@ -182,7 +182,7 @@ private:
         ChestPage::Wait();
         if (HasPassed(pays) && offerrewardedadbonus) {
             Show(ui.chest.advertBar);
-            Edit(ui.chest.advertButton).X(190 + std::max(15 * Wave(8), 0.f));
+            Edit(ui.chest.advertButton).X(190 + 15 * HalfWave(8));
         }
     }
 
