@@ -68,7 +68,7 @@ void MapZoom::PanBy(Vec2 moved)
     WaitToZoomOut();
 }
 
-void MapZoom::CountDown(float seconds)
+void MapZoom::CountDown(double seconds)
 {
     if (waiting && patience.Take(seconds) > 0)
         ZoomOut();

@@ -29,7 +29,7 @@ public:
     void PanBy(Vec2 moved);
 
     // Seconds in which it was left alone, after which it zooms out. Only those that it is given count.
-    void CountDown(float seconds);
+    void CountDown(double seconds);
 
     // While the zoom changes, the pan keeps the icon `focus` in view.
     void Advance(float seconds, GridCell focus);

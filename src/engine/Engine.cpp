@@ -106,6 +106,8 @@ void Engine::AdvanceTime(double now, bool catchingUp)
     time.unscaledDeltaTime = static_cast<float>(elapsed);
     time.scaledRealDeltaTime = static_cast<float>(elapsed * time.timeScale);
     time.deltaTime = static_cast<float>(played);
+    time.exactDeltaTime = played;
+    time.exactScaledRealDeltaTime = elapsed * time.timeScale;
     time.realTime = now;
     time.time += played;
     using std::chrono::milliseconds;

@@ -63,7 +63,7 @@ Tick::Tick(Timeline timeline, float period) : Timer(timeline), period(period)
     onlyWhenFed = true;
 }
 
-int Tick::Take(float seconds)
+int Tick::Take(double seconds)
 {
     gathered += seconds;
     const int periods = static_cast<int>(std::floor((gathered + gatheringTolerance) / period));

@@ -6,7 +6,7 @@
 //     if (delay.IsDue()) Open();
 //
 //     Tick second{Timeline::Game, 1};  // fed in every frame in which it counts
-//     for (int n = second.Take(Time().deltaTime); n > 0; --n) CountASecond();
+//     for (int n = second.Take(Time().exactDeltaTime); n > 0; --n) CountASecond();
 //
 // A timer belongs to its owner, as a field or a local of a task; it joins the engine as it is made, and leaves as it
 // goes. A countdown whose moment has passed no longer wakes the game, so one that nobody stops costs nothing.
@@ -88,7 +88,7 @@ public:
     Tick(Timeline timeline, float period);
 
     // Adds a frame's seconds, and gives how many whole periods have gathered since the last call.
-    int Take(float seconds);
+    int Take(double seconds);
 
     // Drops what has gathered: the next period starts now.
     void Restart();

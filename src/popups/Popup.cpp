@@ -272,7 +272,7 @@ void Popup::WaitForInput()
         if (!sticker.control->hidden())
             sticker.control->SetLocalRotation(15 * static_cast<float>(std::sin(5 * Time().time)));
 
-    if (helpPoll.Take(dt) > 0) {
+    if (helpPoll.Take(Time().exactDeltaTime) > 0) {
         helpPoll.Restart();
         ShowUnreadMark();
     }

@@ -77,13 +77,13 @@ private:
     void BuildScreens();
 
     void WatchTheCalendar();
-    void TickTokens(float dt);
+    void TickTokens(double dt);
     void UpdateStartMenu();
     void UpdateMap();
-    void UpdatePlay(float dt);
-    void RunPuzzleClock(float dt);
+    void UpdatePlay();
+    void RunPuzzleClock(double dt);
     void StartRequestedTimeTrial();
-    void RunTimeTrial(float dt);
+    void RunTimeTrial(double dt);
 
     bool ready = false; // start-up ran to its end
 

@@ -38,13 +38,13 @@ void Example::Update()
     Tutorials::comp().processTutorial();
     FrontEnd::comp().processFade();
     Player().SaveProgress();
-    TickTokens(Time().scaledRealDeltaTime);
+    TickTokens(Time().exactScaledRealDeltaTime);
     advertTime = std::max(advertTime - dt, 0.0f);
     WatchTheCalendar();
 
     switch (gameStatus) {
     case GameStatus::START_MENU: return UpdateStartMenu();
-    case GameStatus::PLAYING_GAME: return UpdatePlay(dt);
+    case GameStatus::PLAYING_GAME: return UpdatePlay();
     case GameStatus::MAP_SELECTION: return UpdateMap();
     }
 }
@@ -69,7 +69,7 @@ void Example::WatchTheCalendar()
         calendar.salePromotedAgain.Stop();
 }
 
-void Example::TickTokens(float dt)
+void Example::TickTokens(double dt)
 {
     for (int seconds = tokentimeDelta.Take(dt); seconds > 0; --seconds) {
         if (allowRegenUpdateFlag)
@@ -111,7 +111,7 @@ void Example::UpdateMap()
     grid.selection.Clear();
 }
 
-void Example::UpdatePlay(float dt)
+void Example::UpdatePlay()
 {
     Grid& grid = Grid::comp();
     Info& info = Info::comp();
@@ -140,12 +140,12 @@ void Example::UpdatePlay(float dt)
     if (!updateTimeFlag || grid.IsHeadingForMap())
         return;
     if (TTStatus == TimeTrial::Running)
-        RunTimeTrial(dt);
+        RunTimeTrial(Time().exactDeltaTime);
     else
-        RunPuzzleClock(dt);
+        RunPuzzleClock(Time().exactDeltaTime);
 }
 
-void Example::RunPuzzleClock(float dt)
+void Example::RunPuzzleClock(double dt)
 {
     for (int seconds = timeDelta.Take(dt); seconds > 0; --seconds)
         CountSecondOfPlay();
@@ -185,7 +185,7 @@ void Example::StartRequestedTimeTrial()
     Info::comp().UpDateProgressText();
 }
 
-void Example::RunTimeTrial(float dt)
+void Example::RunTimeTrial(double dt)
 {
     if (const int seconds = timeDelta.Take(dt); seconds > 0) {
         TTTime = std::max(TTTime - seconds, 0);

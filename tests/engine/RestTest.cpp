@@ -126,7 +126,7 @@ private:
     void Update() override
     {
         if (feeding)
-            seconds += second.Take(Time().deltaTime);
+            seconds += second.Take(Time().exactDeltaTime);
     }
 };
 
@@ -212,6 +212,21 @@ TEST_F(Rest, AMomentOnTheBeatComesAlikeHoweverTheFramesFell)
         EXPECT_EQ(stepped, ToTheMicrosecond(span));
         Settle();
     }
+}
+
+// Fed a playing game's frames for two hours, a tick still falls on the beat of the second, as one fed a single long
+// frame does: frames rounded to floats would have drifted past its tolerance.
+TEST_F(Rest, ATickFedForHoursKeepsToTheBeat)
+{
+    Timekeeper& keeper = Spawn<Timekeeper>("keeper");
+    keeper.feeding = true;
+    Step();
+    keeper.second.Restart();
+    keeper.seconds = 0;
+    constexpr int hours = 2;
+    Step(hours * 3600 * 60);
+    EXPECT_EQ(keeper.seconds, hours * 3600);
+    EXPECT_LT(keeper.second.Gathered(), 1e-6);
 }
 
 } // namespace

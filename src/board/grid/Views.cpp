@@ -205,7 +205,7 @@ void Grid::AnimateZoom(float dt)
     if (!PlayMode::comp().IsMain())
         return zoom.Fit(KidsSet::sectionsAcross);
     if (!Tutorials::comp().IsShowing() && !Titles::comp().IsBoxShowing())
-        zoom.CountDown(dt);
+        zoom.CountDown(Time().exactDeltaTime);
     zoom.SetShownWidth(ShownWidth());
     // The map's mesh follows the zoom in the next frame, so a zoom that starts or ends in this one has a frame more
     // to show.

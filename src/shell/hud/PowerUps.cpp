@@ -125,7 +125,7 @@ void Info::RunHint(void (*give)(int index))
 {
     if (hintSteps == notRunning || Popup::comp().doingPopup)
         return;
-    hintSteps += hintStep.Take(Time().deltaTime);
+    hintSteps += hintStep.Take(Time().exactDeltaTime);
     if (hintSteps >= 1 && std::exchange(newHintWord, false)) {
         const std::optional<int> index = FirstWordToFind();
         if (!index || !PayForHint())
@@ -167,7 +167,7 @@ void Info::DealWithGoldenGrid()
     if (!IsGoldenGridRunning() || popup.doingPopup)
         return;
     const int before = goldenEntries;
-    goldenEntries += std::min(goldenStep.Take(Time().deltaTime), 1); // a long frame deals with no more than one
+    goldenEntries += std::min(goldenStep.Take(Time().exactDeltaTime), 1); // a long frame deals with no more than one
     if (goldenEntries > Words::comp().numWords()) {
         goldenEntries = notRunning;
         Quests::comp().EventHappened(QuestType::USEGOLDENFRAME);
