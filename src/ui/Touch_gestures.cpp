@@ -14,14 +14,8 @@ constexpr float zoomFriction = 10; // a second
 constexpr float turnFriction = 5;  // a second
 constexpr float wheelSpread = -60; // pixels a frame: a notch closes two fingers as briskly as a pinch does
 
-// Slower than these, a speed has died away.
-constexpr float stillTurn = 1e-4f; // degrees a frame
+// Slower than this, a zoom has died away.
 constexpr float stillZoom = 1e-3f; // units a second
-
-float Settled(float speed, float still)
-{
-    return std::abs(speed) < still ? 0 : speed;
-}
 
 // What is left of a speed. A long frame stops it and never turns it round.
 float Damping(float friction, float dt)
@@ -123,12 +117,12 @@ void Touch_gestures::SpringBack(float dt)
 void Touch_gestures::MoveEye(float dt)
 {
     orbitSpeed *= Damping(turnFriction, dt);
-    orbitSpeed = {Settled(orbitSpeed.x, stillTurn), Settled(orbitSpeed.y, stillTurn)};
-    twistSpeed = Settled(twistSpeed * Damping(turnFriction, dt), stillTurn);
-    zoomSpeed = Settled(zoomSpeed, stillZoom);
+    twistSpeed *= Damping(turnFriction, dt);
     // What others see of the eye is how far away it is, since a pinch is told only short of the far limit: while
     // that changes, each frame counts. A turn dying away may end in a rest.
-    if (zoomSpeed != 0)
+    if (std::abs(zoomSpeed) < stillZoom)
+        zoomSpeed = 0;
+    else
         Wake().StayAwake();
     zoomDistance = std::abs(zoomDistance - zoomSpeed * dt);
     orientation = Unit(orientation * Turn(&Quaternion::y, orbitSpeed.x) * Turn(&Quaternion::x, orbitSpeed.y) *
