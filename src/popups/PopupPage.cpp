@@ -178,8 +178,7 @@ float PopupPage::HalfWave(double rate) const
 
 void PopupPage::FadeInContinue(float from, float y)
 {
-    ComesAt(from);
-    if (PageSeconds() <= from)
+    if (!HasPassed(from))
         return;
     if (Button(0)->hidden())
         Continue(y);
