@@ -106,7 +106,7 @@ private:
 // with the tolerance above. It tells the engine of no moment: its owner keeps a Countdown to the end of the wait.
 class Gathering {
 public:
-    void Add(float seconds) { gathered += seconds; }
+    void Add(double seconds) { gathered += seconds; } // a frame's, as Time().exactDeltaTime
     void Reset(double seconds = 0) { gathered = seconds; }
     double Seconds() const { return gathered; }
     bool Reached(double wait) const { return gathered + gatheringTolerance >= wait; }

@@ -32,7 +32,7 @@ void Example::Update()
     if (!ready)
         return;
     const float dt = Time().deltaTime;
-    Grid::comp().TimeDoingNothing.Add(dt);
+    Grid::comp().TimeDoingNothing.Add(Time().exactDeltaTime);
     Offers::comp().KeepUpWithTheDay(); // before a popup can show it
     Popup::comp().processPopup();
     Tutorials::comp().processTutorial();

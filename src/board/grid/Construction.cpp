@@ -176,8 +176,8 @@ void Grid::AdjustVisualStyle()
 
 void Grid::Update()
 {
-    timesincelastGoInterstitial.Add(Time().deltaTime);
-    timesincegridtouched.Add(Time().deltaTime);
+    timesincelastGoInterstitial.Add(Time().exactDeltaTime);
+    timesincegridtouched.Add(Time().exactDeltaTime);
     if (HudBar)
         FlashHudButtons();
 }

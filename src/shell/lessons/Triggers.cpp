@@ -144,7 +144,7 @@ void Tutorials::LookToSeeIfATutorialShouldBeStarted()
     triggerComes.Stop(); // each trigger that counts says afresh when it comes
     if (Example::comp().gameStatus == GameStatus::START_MENU || IsPlayerBusy())
         return;
-    const float dt = Time().deltaTime;
+    const double dt = Time().exactDeltaTime;
     if (OnMap()) {
         OpenFirstNewSections();
         TeachUnlocking(dt);
@@ -154,7 +154,7 @@ void Tutorials::LookToSeeIfATutorialShouldBeStarted()
     RunTimedRules(dt);
 }
 
-void Tutorials::RunTimedRules(float dt)
+void Tutorials::RunTimedRules(double dt)
 {
     if (InMainPuzzle() && !IsShortOfCoins())
         TriggerOf(BUY_COINS).timesQueued = 0;
@@ -176,7 +176,7 @@ void Tutorials::RunTimedRules(float dt)
 }
 
 // For a player who stays where there is nothing left to find. The kids puzzles do not scroll.
-void Tutorials::TeachMovingOn(float dt)
+void Tutorials::TeachMovingOn(double dt)
 {
     const bool kids = PlayMode::comp().kidsMode;
     const tutorialid lesson = kids ? PINCH_FOR_MAP : TWO_FINGER_SCROLL;
@@ -218,7 +218,7 @@ void Tutorials::OpenFirstNewSections()
 }
 
 // Comes back until the player has opened a section with tokens.
-void Tutorials::TeachUnlocking(float dt)
+void Tutorials::TeachUnlocking(double dt)
 {
     Trigger& trigger = TriggerOf(ONLY_LOCKED_SECTIONS1);
     if (trigger.retired || !PlayMode::comp().IsMain() || !Player().OnlyLockedSectionsAvailable())

@@ -66,10 +66,10 @@ private:
 
     // Triggers.cpp
     void LookToSeeIfATutorialShouldBeStarted();
-    void RunTimedRules(float dt);
-    void TeachMovingOn(float dt);
+    void RunTimedRules(double dt);
+    void TeachMovingOn(double dt);
     void OpenFirstNewSections();
-    void TeachUnlocking(float dt);
+    void TeachUnlocking(double dt);
 
     void CreateBox();
     void Begin(tutorialid lesson);
