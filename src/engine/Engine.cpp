@@ -31,12 +31,14 @@ void Engine::Step()
     // After a rest, the time in which nothing came due passes in a frame of its own, so that the frame that wakes is as
     // long as any other, and what starts in it goes no further than it would have. A wake that comes long after its
     // moment is a machine that stood still, as one that slept: a playing game would have taken that time in one long
-    // frame, and so does a resting one.
+    // frame, and so does a resting one. A rest that let no beat pass, woken a little after its beat, has nothing to
+    // catch up on.
     if (const std::optional<double> until = wakes.RestingUntil()) {
         const double frameSeconds = 1.0 / platform.window.targetFrameRate;
         const double now = Now();
         const bool late = now > *until + lateWakeFrames * frameSeconds;
-        if (const double caughtUp = now - frameSeconds; !late && caughtUp > time.realTime)
+        const double caughtUp = now - frameSeconds;
+        if (!late && caughtUp > time.realTime + frameSeconds / 2)
             RunFrame(caughtUp, false);
     }
     RunFrame(Now(), true);

@@ -95,6 +95,22 @@ TEST_F(Rest, TheFrameThatEndsARestIsAsLongAsAnyOther)
     ASSERT_EQ(clockwork.frames.size(), 2u);
     EXPECT_NEAR(clockwork.frames[1], frameSeconds, 1e-5);
 
+    // A window wakes a little after its beat. A rest that let no beat pass has nothing to catch up on, and a playing
+    // game would have had no frame of next to nothing.
+    constexpr double wokeLate = 0.0004;
+    clockwork.dueIn = static_cast<float>(frameSeconds);
+    Settle();
+    clockwork.frames.clear();
+    Step(1, frameSeconds + wokeLate);
+    ASSERT_EQ(clockwork.frames.size(), 1u);
+    EXPECT_NEAR(clockwork.frames[0], frameSeconds + wokeLate, 1e-5);
+    clockwork.dueIn = static_cast<float>(2 * frameSeconds);
+    Settle();
+    clockwork.frames.clear();
+    Step(1, 2 * frameSeconds + wokeLate);
+    ASSERT_EQ(clockwork.frames.size(), 2u) << "one beat passed";
+    EXPECT_NEAR(clockwork.frames[1], frameSeconds, 1e-5);
+
     // A wake that comes long after the moment it rested for is a machine that stood still, and a game that had gone
     // on playing would have taken that time in one long frame.
     clockwork.dueIn = 1.0f;
