@@ -50,11 +50,14 @@ public:
     }
 
 private:
+    // SDL's timers count whole milliseconds, and may fire a little before the time is up by our clock: a game woken
+    // then would rest again with nothing left to wake it. So the timer goes on waking it every millisecond until Play
+    // removes it.
     static Uint32 PushWake(Uint32, void*)
     {
         SDL_Event wake{.type = SDL_USEREVENT};
         SDL_PushEvent(&wake);
-        return 0;
+        return 1;
     }
 
     Desktop desktop;
