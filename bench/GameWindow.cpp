@@ -42,8 +42,9 @@ public:
     {
         const double start = MonotonicSeconds();
         const double processorAtStart = ProcessorSeconds();
-        const SDL_TimerID wake = SDL_AddTimer(static_cast<Uint32>(std::ceil(seconds * 1000)), PushWake, nullptr);
-        while (MonotonicSeconds() < start + seconds)
+        double end = start + seconds;
+        const SDL_TimerID wake = SDL_AddTimer(static_cast<Uint32>(std::ceil(seconds * 1000)), PushWake, &end);
+        while (MonotonicSeconds() < end)
             Step();
         SDL_RemoveTimer(wake);
         return (ProcessorSeconds() - processorAtStart) / (MonotonicSeconds() - start);
@@ -51,13 +52,13 @@ public:
 
 private:
     // SDL's timers count whole milliseconds, and may fire a little before the time is up by our clock: a game woken
-    // then would rest again with nothing left to wake it. So the timer goes on waking it every millisecond until Play
-    // removes it.
-    static Uint32 PushWake(Uint32, void*)
+    // then would rest again with nothing left to wake it. So the timer wakes it again a millisecond later, until the
+    // time is up.
+    static Uint32 PushWake(Uint32, void* end)
     {
         SDL_Event wake{.type = SDL_USEREVENT};
         SDL_PushEvent(&wake);
-        return 1;
+        return MonotonicSeconds() < *static_cast<const double*>(end) ? 1 : 0;
     }
 
     Desktop desktop;
