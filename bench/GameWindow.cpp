@@ -17,6 +17,7 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 
+#include <atomic>
 #include <random>
 #include <thread>
 
@@ -42,9 +43,9 @@ public:
     {
         const double start = MonotonicSeconds();
         const double processorAtStart = ProcessorSeconds();
-        double end = start + seconds;
-        const SDL_TimerID wake = SDL_AddTimer(static_cast<Uint32>(std::ceil(seconds * 1000)), PushWake, &end);
-        while (MonotonicSeconds() < end)
+        playsUntil = start + seconds;
+        const SDL_TimerID wake = SDL_AddTimer(static_cast<Uint32>(std::ceil(seconds * 1000)), PushWake, this);
+        while (MonotonicSeconds() < playsUntil)
             Step();
         SDL_RemoveTimer(wake);
         return (ProcessorSeconds() - processorAtStart) / (MonotonicSeconds() - start);
@@ -53,14 +54,15 @@ public:
 private:
     // SDL's timers count whole milliseconds, and may fire a little before the time is up by our clock: a game woken
     // then would rest again with nothing left to wake it. So the timer wakes it again a millisecond later, until the
-    // time is up.
-    static Uint32 PushWake(Uint32, void* end)
+    // time is up. It runs on SDL's timer thread, and may still be running as Play returns.
+    static Uint32 PushWake(Uint32, void* game)
     {
         SDL_Event wake{.type = SDL_USEREVENT};
         SDL_PushEvent(&wake);
-        return MonotonicSeconds() < *static_cast<const double*>(end) ? 1 : 0;
+        return MonotonicSeconds() < static_cast<const Game*>(game)->playsUntil ? 1 : 0;
     }
 
+    std::atomic<double> playsUntil = 0;
     Desktop desktop;
     App app;
 };
